@@ -1,0 +1,17 @@
+#pragma once
+// Blocks and masonry: the number of blocks and everything derived from it.
+
+#include <string>
+#include <vector>
+
+#include "calculation.h"
+#include "envelope_section.h"
+
+namespace tessarin {
+
+// Computes every masonry quantity first, then writes the section's 22 lines;
+// a fault in the computation leaves none of them.
+void BlockSection(const CalcInputs& inputs, const Envelope& envelope, double netWallArea,
+                  std::vector<std::string>& report);
+
+} // namespace tessarin

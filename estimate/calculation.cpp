@@ -1,0 +1,26 @@
+#include "calculation.h"
+
+#include "block_section.h"
+#include "envelope_section.h"
+#include "exception.h"
+#include "openings_section.h"
+
+namespace tessarin {
+
+CalcReport Calculate(const CalcInputs& inputs)
+{
+    CalcReport report;
+    try {
+        const Envelope envelope = ReadEnvelope(inputs);
+        // The report is emptied only once the envelope has been read.
+        report.cleared = true;
+        WriteEnvelope(envelope, report.lines);
+        const double netWallArea = OpeningsSection(inputs, envelope, report.lines);
+        BlockSection(inputs, envelope, netWallArea, report.lines);
+    } catch (const Exception&) {
+        report.fault = std::current_exception();
+    }
+    return report;
+}
+
+} // namespace tessarin

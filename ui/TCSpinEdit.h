@@ -1,0 +1,44 @@
+#pragma once
+// A count field: an edit for whole numbers with up and down buttons.
+//
+// The text is the only state. Value is read from the text each time, without
+// clamping; a text that is not an integer reads as MinValue and is replaced
+// by it, which raises Change like every other change of the text. Stepping
+// and leaving the field clamp to MinValue..MaxValue.
+
+#include <QAbstractSpinBox>
+#include <cstdint>
+
+class TCSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit TCSpinEdit(QWidget* parent = nullptr);
+
+    std::int32_t Value();
+    void SetValue(std::int32_t value);
+
+    std::int32_t MinValue() const { return minValue_; }
+    std::int32_t MaxValue() const { return maxValue_; }
+    std::int32_t Increment() const { return increment_; }
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+signals:
+    // Raised on every change of the text: typed, stepped or set by the field.
+    void Change();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::int32_t Clamped(std::int64_t value) const;
+
+    std::int32_t minValue_ = 0;
+    std::int32_t maxValue_ = 9999;
+    std::int32_t increment_ = 1;
+};

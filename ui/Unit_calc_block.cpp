@@ -1,0 +1,97 @@
+#include "Unit_calc_block.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "DesignFont.h"
+#include "HintTiming.h"
+#include "error_report.h"
+#include "run_time_hints.h"
+#include "version_text.h"
+
+TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    move(549, 309);
+    setFont(DesignFont(11));
+    RichEdit->setFont(DesignFont(16));
+    ButtonCalc->setFont(font());
+    // A focused Print button takes Enter itself, as a focused button does.
+    ButtonPrint->setAutoDefault(true);
+    FillBlockList();
+    ConnectHandlers();
+    RunGuarded(this, [this] { FormCreate(this); });
+}
+
+template <class Sender, class Signal>
+void TFormCalc::Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*))
+{
+    connect(sender, signal, this, [this, sender, handler] {
+        RunGuarded(this, [&] { (this->*handler)(sender); });
+    });
+}
+
+void TFormCalc::ConnectHandlers()
+{
+    Bind(ButtonCalc, &QPushButton::clicked, &TFormCalc::ButtonCalcClick);
+    Bind(ButtonPrint, &QPushButton::clicked, &TFormCalc::ButtonPrintClick);
+    Bind(LabelSite, &TLinkLabel::Click, &TFormCalc::LabelSiteClick);
+    Bind(CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
+    Bind(CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
+    Bind(CheckBox_WindowS, &QCheckBox::toggled, &TFormCalc::CheckBox_WindowSClick);
+    Bind(CheckBox_DoorS, &QCheckBox::toggled, &TFormCalc::CheckBox_DoorSClick);
+    Bind(CSpinEdit_FrontCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_FrontCountChange);
+    Bind(CSpinEdit_WindowCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_WindowCountChange);
+    Bind(CSpinEdit_DoorCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_DoorCountChange);
+    // A pick by the user, never a selection made by the program.
+    Bind(ComboBox_Window, &QComboBox::activated, &TFormCalc::ComboBox_WindowChange);
+    Bind(ComboBox_Door, &QComboBox::activated, &TFormCalc::ComboBox_DoorChange);
+    Bind(ComboBox_Brick, &QComboBox::activated, &TFormCalc::ComboBox_BrickChange);
+    Bind(ComboBox_WallThickness, &QComboBox::activated, &TFormCalc::ComboBox_WallThicknessChange);
+}
+
+void TFormCalc::FormCreate(QObject* Sender)
+{
+    THintTiming::Apply(this, 250, 5000);
+    SetRunTimeHints();
+
+    CheckBox_WindowSClick(Sender);
+    CheckBox_DoorSClick(Sender);
+    CheckBox_FrontSClick(Sender);
+    CheckBox_SClick(Sender);
+    ComboBox_BrickChange(Sender);
+    ComboBox_WallThicknessChange(Sender);
+    CSpinEdit_FrontCountChange(Sender);
+    CSpinEdit_WindowCountChange(Sender);
+    CSpinEdit_DoorCountChange(Sender);
+
+    RealignLeftPane();
+
+    setWindowTitle(windowTitle() + QStringLiteral(". Версия ") + QString::fromLocal8Bit(tessarin::VersionText()));
+}
+
+void TFormCalc::SetRunTimeHints()
+{
+    for (const RunTimeHint& hint : kRunTimeHints) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(hint.control)))
+            control->setToolTip(QString::fromUtf8(hint.text));
+    }
+}
+
+// The groups are stacked top-down; when one of them changes height the
+// stack is laid out again, so the groups below and the button panel move.
+void TFormCalc::RealignLeftPane()
+{
+    ScrollBox1Layout->invalidate();
+    ScrollBox1Layout->activate();
+}
+
+// Enter anywhere in the window presses the default button.
+void TFormCalc::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ButtonCalc->isEnabled()) {
+        ButtonCalc->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
