@@ -123,9 +123,10 @@ public:
     // 10^n; from n = 4933 on the power is beyond the range (overflow).
     // Binary powering over the squares 10, 10^2, 10^4, ...: every power up to
     // 10^27 is exact, because 5^27 < 2^64 fits the significand. Above that each
-    // product rounds once, so 10^n carries at most a few hundred units of the
-    // last extended place (10^4932 the most), well below a double's last place
-    // for the powers a double needs. The same n always gives the same value.
+    // product rounds once: the powers a double needs (up to 10^330) stay
+    // within about two units of the last extended place, a thousandth of a
+    // double's, and none is off by more than about thirty. The same n always
+    // gives the same value.
     static Ext PowerOfTen(unsigned n)
     {
         Ext power(1.0);
