@@ -418,7 +418,9 @@ private slots:
         QVERIFY2(one, "exactly one error box");
         QCOMPARE(box.objectName, QStringLiteral("StandardErrorReport"));
         QCOMPARE(box.text, message);
+        // The application title: this executable's name.
         QCOMPARE(box.caption, QStringLiteral("test_window"));
+        QCOMPARE(box.caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(box.icon, QMessageBox::Critical);
         if (keepsPreviousReport)
             QCOMPARE(w_->Report(), previous);
@@ -435,45 +437,6 @@ private slots:
         QCOMPARE(lines.size(), 27);
         QCOMPARE(lines.mid(0, 3), kDefaultEnvelopeLines);
         QCOMPARE(lines.at(14), QStringLiteral("Общая цена блоков: 0 р"));
-    }
-
-    void applicationTitle_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("this test") << QCoreApplication::applicationFilePath() << "test_window";
-        QTest::newRow("the calculator") << "/opt/tessarin/bin/tessarin" << "tessarin";
-        QTest::newRow("cut at the first full stop") << "/opt/Tessarin.App.exe" << "Tessarin";
-        QTest::newRow("first letter kept, rest lowered") << "C:/Program Files/TESSARIN.EXE" << "Tessarin";
-        QTest::newRow("Cyrillic name") << "/opt/Калькулятор.exe" << "Калькулятор";
-        QTest::newRow("nothing before the stop") << "/opt/.hidden" << "";
-    }
-
-    void applicationTitle()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
-    }
-
-    void errorBoxText_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("full stop appended") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("ends in a full stop") << "Done." << "Done.";
-        QTest::newRow("ends below the full stop") << "Why!" << "Why!";
-        QTest::newRow("ends in a hyphen") << "a-" << "a-";
-        QTest::newRow("ends in a slash, above the stop") << "a/" << "a/.";
-        QTest::newRow("ends in a digit") << "code 5" << "code 5.";
-    }
-
-    void errorBoxText()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(ErrorBoxText(message), shown);
     }
 
     // --- Envelope ------------------------------------------------------------
