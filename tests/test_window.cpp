@@ -936,8 +936,13 @@ private slots:
         LocaleGuard guard;
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         const bool cLocaleSet = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
-        if (!cLocaleSet)
-            qInfo("ru_RU.UTF-8 is not installed: only Qt's default locale is Russian");
+        if (!cLocaleSet) {
+            // The test build makes this locale itself; without it only Qt's
+            // half of the check runs, which CI does not accept.
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("the ru_RU.UTF-8 locale could not be made for the tests");
+            qInfo("ru_RU.UTF-8 is not available: only Qt's default locale is Russian");
+        }
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
 
         // A window made under that locale.
