@@ -10,69 +10,94 @@
 //   EOverflow   - a finite result beyond the extended range, or a finite
 //                 value that becomes infinite when it is stored as a double.
 // Underflow, denormals and inexact results never fault. Comparisons are
-// unordered: any comparison with a NaN is false and never faults.
+// unordered: any comparison with a NaN is false and never faults. The sign
+// and payload of a NaN are not specified.
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "exception.h"
+
+// Two implementations carry the type and give the same bits: the x87 long
+// double (native) and a Boost.Multiprecision float kept to the x87 rules
+// (portable), for compilers whose long double is something else. The build
+// names one with TESSARIN_EXTENDED_NATIVE or TESSARIN_EXTENDED_PORTABLE;
+// without either, the native one is taken where long double is the x87
+// 80-bit format.
+#if defined(TESSARIN_EXTENDED_NATIVE) && defined(TESSARIN_EXTENDED_PORTABLE)
+#error "TESSARIN_EXTENDED_NATIVE and TESSARIN_EXTENDED_PORTABLE exclude each other"
+#elif !defined(TESSARIN_EXTENDED_NATIVE) && !defined(TESSARIN_EXTENDED_PORTABLE)
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define TESSARIN_EXTENDED_NATIVE 1
+#else
+#define TESSARIN_EXTENDED_PORTABLE 1
+#endif
+#endif
+
+#if defined(TESSARIN_EXTENDED_NATIVE)
+#include "extended_native.h"
+#define TESSARIN_EXT_CONSTEXPR constexpr
+#else
+#include "extended_portable.h"
+#define TESSARIN_EXT_CONSTEXPR // Boost's numbers are not literal types
+#endif
 
 namespace tessarin {
 
 namespace detail {
-// x86 with GCC or Clang: long double is the x87 80-bit format.
-using ExtRep = long double;
-static_assert(std::numeric_limits<ExtRep>::digits == 64,
-              "this backend needs a long double with a 64-bit significand");
-static_assert(std::numeric_limits<ExtRep>::max_exponent == 16384,
-              "this backend needs a long double with a 15-bit exponent");
+#if defined(TESSARIN_EXTENDED_NATIVE)
+using ExtBackend = NativeBackend; // x87 long double
+#else
+using ExtBackend = PortableBackend; // Boost.Multiprecision, x87 rules
+#endif
 } // namespace detail
 
 class Ext {
+    using B = detail::ExtBackend;
+
 public:
-    constexpr Ext() = default;
+    TESSARIN_EXT_CONSTEXPR Ext() = default;
     // Widening a double is exact.
-    constexpr Ext(double d) : v_(d) {} // NOLINT(google-explicit-constructor)
+    TESSARIN_EXT_CONSTEXPR Ext(double d) : v_(B::FromDouble(d)) {} // NOLINT(google-explicit-constructor)
 
-    static Ext FromInt(std::int64_t i) { return Ext(static_cast<detail::ExtRep>(i)); }
-    static Ext FromUint(std::uint64_t u) { return Ext(static_cast<detail::ExtRep>(u)); }
-    static Ext Infinity() { return Ext(std::numeric_limits<detail::ExtRep>::infinity()); }
-    static Ext QuietNaN() { return Ext(std::numeric_limits<detail::ExtRep>::quiet_NaN()); }
+    static Ext FromInt(std::int64_t i) { return Ext(B::FromInt(i)); }
+    static Ext FromUint(std::uint64_t u) { return Ext(B::FromUint(u)); }
+    static Ext Infinity() { return Ext(B::Infinity()); }
+    static Ext QuietNaN() { return Ext(B::QuietNaN()); }
 
-    friend Ext operator+(Ext a, Ext b) { return Checked(a, b, a.v_ + b.v_); }
-    friend Ext operator-(Ext a, Ext b) { return Checked(a, b, a.v_ - b.v_); }
-    friend Ext operator*(Ext a, Ext b) { return Checked(a, b, a.v_ * b.v_); }
+    friend Ext operator+(Ext a, Ext b) { return Checked(a, b, B::Add(a.v_, b.v_)); }
+    friend Ext operator-(Ext a, Ext b) { return Checked(a, b, B::Sub(a.v_, b.v_)); }
+    friend Ext operator*(Ext a, Ext b) { return Checked(a, b, B::Mul(a.v_, b.v_)); }
     friend Ext operator/(Ext a, Ext b)
     {
-        if (b.v_ == 0 && !a.IsNan()) {
-            if (a.v_ == 0)
+        if (B::IsZero(b.v_) && !a.IsNan()) {
+            if (B::IsZero(a.v_))
                 throw EInvalidOp();
             if (!a.IsInf())
                 throw EZeroDivide();
         }
-        return Checked(a, b, a.v_ / b.v_);
+        return Checked(a, b, B::Div(a.v_, b.v_));
     }
-    Ext operator-() const { return Ext(-v_); }
+    Ext operator-() const { return Ext(B::Neg(v_)); }
 
-    friend bool operator==(Ext a, Ext b) { return a.v_ == b.v_; }
-    friend bool operator<(Ext a, Ext b) { return std::isless(a.v_, b.v_); }
-    friend bool operator>(Ext a, Ext b) { return std::isgreater(a.v_, b.v_); }
-    friend bool operator<=(Ext a, Ext b) { return std::islessequal(a.v_, b.v_); }
-    friend bool operator>=(Ext a, Ext b) { return std::isgreaterequal(a.v_, b.v_); }
+    friend bool operator==(Ext a, Ext b) { return B::Equal(a.v_, b.v_); }
+    friend bool operator<(Ext a, Ext b) { return B::Less(a.v_, b.v_); }
+    friend bool operator>(Ext a, Ext b) { return B::Greater(a.v_, b.v_); }
+    friend bool operator<=(Ext a, Ext b) { return B::LessEqual(a.v_, b.v_); }
+    friend bool operator>=(Ext a, Ext b) { return B::GreaterEqual(a.v_, b.v_); }
 
-    bool IsNan() const { return std::isnan(v_); }
-    bool IsInf() const { return std::isinf(v_); }
-    bool IsFinite() const { return std::isfinite(v_); }
-    bool IsNegative() const { return std::signbit(v_); }
-    Ext Abs() const { return Ext(std::fabs(v_)); }
+    bool IsNan() const { return B::IsNan(v_); }
+    bool IsInf() const { return B::IsInf(v_); }
+    bool IsFinite() const { return B::IsFinite(v_); }
+    bool IsNegative() const { return B::IsNegative(v_); }
+    Ext Abs() const { return Ext(B::Abs(v_)); }
 
     // Stores the value as a double quantity: rounded to nearest; a finite
     // value that rounds to infinity is an overflow.
     double Store() const
     {
-        const double d = static_cast<double>(v_);
+        const double d = B::ToDouble(v_);
         if (std::isinf(d) && IsFinite())
             throw EOverflow();
         return d;
@@ -82,8 +107,8 @@ public:
     // a finite value.
     double ToDoubleTowardZero() const
     {
-        double d = static_cast<double>(v_);
-        if (IsFinite() && std::fabs(static_cast<detail::ExtRep>(d)) > std::fabs(v_))
+        double d = B::ToDouble(v_);
+        if (IsFinite() && B::Greater(B::Abs(B::FromDouble(d)), B::Abs(v_)))
             d = std::nextafter(d, 0.0);
         return d;
     }
@@ -94,31 +119,23 @@ public:
     {
         if (!IsFinite())
             throw EInvalidOp();
-        const detail::ExtRep t = std::trunc(v_);
-        constexpr detail::ExtRep limit = 9223372036854775808.0L; // 2^63
-        if (t >= limit || t < -limit)
+        const B::Rep t = B::Trunc(v_);
+        const B::Rep limit = B::FromDouble(9223372036854775808.0); // 2^63
+        if (B::GreaterEqual(t, limit) || B::Less(t, B::Neg(limit)))
             throw EInvalidOp();
-        return static_cast<std::int64_t>(t);
+        return B::IntegralToInt64(t);
     }
 
     // The value rounded to the nearest integer, ties to even; only for
     // finite values from 0 to below 2^64.
-    std::uint64_t RoundToUint64() const
-    {
-        return static_cast<std::uint64_t>(std::nearbyint(v_));
-    }
+    std::uint64_t RoundToUint64() const { return B::RoundToUint64(v_); }
 
     // The binary exponent e with |value| = f * 2^e, 0.5 <= f < 1, for a
     // finite non-zero value.
-    int BinaryExponent() const
-    {
-        int e = 0;
-        static_cast<void>(std::frexp(v_, &e));
-        return e;
-    }
+    int BinaryExponent() const { return B::BinaryExponent(v_); }
 
     // The smallest positive normal value of this type.
-    static Ext MinNormal() { return Ext(std::numeric_limits<detail::ExtRep>::min()); }
+    static Ext MinNormal() { return Ext(B::MinNormal()); }
 
     // 10^n; from n = 4933 on the power is beyond the range (overflow).
     // Binary powering over the squares 10, 10^2, 10^4, ...: every power up to
@@ -142,20 +159,20 @@ public:
     }
 
 private:
-    explicit Ext(detail::ExtRep v) : v_(v) {}
+    explicit Ext(const B::Rep& v) : v_(v) {}
 
     // An operation whose operands were not NaN may not produce NaN (invalid
     // operation), and finite operands may not produce infinity (overflow).
-    static Ext Checked(Ext a, Ext b, detail::ExtRep r)
+    static Ext Checked(const Ext& a, const Ext& b, const B::Rep& r)
     {
-        if (std::isnan(r) && !a.IsNan() && !b.IsNan())
+        if (B::IsNan(r) && !a.IsNan() && !b.IsNan())
             throw EInvalidOp();
-        if (std::isinf(r) && a.IsFinite() && b.IsFinite())
+        if (B::IsInf(r) && a.IsFinite() && b.IsFinite())
             throw EOverflow();
         return Ext(r);
     }
 
-    detail::ExtRep v_ = 0;
+    B::Rep v_ = B::FromDouble(0.0);
 };
 
 } // namespace tessarin
