@@ -7,6 +7,7 @@
 #include "HintTiming.h"
 #include "error_report.h"
 #include "run_time_hints.h"
+#include "site_link.h"
 #include "version_text.h"
 
 TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
@@ -18,6 +19,7 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
     ButtonCalc->setFont(font());
     // A focused Print button takes Enter itself, as a focused button does.
     ButtonPrint->setAutoDefault(true);
+    tessarin::ShowSiteLabel(*LabelSite);
     FillBlockList();
     ConnectHandlers();
     RunGuarded(this, [this] { FormCreate(this); });

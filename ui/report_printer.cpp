@@ -1,0 +1,143 @@
+#include "report_printer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLibrary>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exception.h"
+
+namespace tessarin {
+
+namespace {
+
+// Pixel sizes of the window's fonts are meant at this resolution.
+constexpr double kDesignDpi = 96.0;
+
+// A font sized in pixels gets the same size in points at the design
+// resolution, so that it prints as large as it shows.
+void PixelSizeToPoints(QFont& font)
+{
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / kDesignDpi);
+}
+
+void PixelSizesToPoints(QTextDocument& document)
+{
+    QFont defaultFont = document.defaultFont();
+    PixelSizeToPoints(defaultFont);
+    document.setDefaultFont(defaultFont);
+
+    struct Run {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            if (part.charFormat().hasProperty(QTextFormat::FontPixelSize))
+                runs.push_back({part.position(), part.length(), part.charFormat()});
+        }
+    }
+    for (Run& run : runs) {
+        const int pixels = run.format.intProperty(QTextFormat::FontPixelSize);
+        run.format.clearProperty(QTextFormat::FontPixelSize);
+        run.format.setFontPointSize(pixels * 72.0 / kDesignDpi);
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+}
+
+// Qt hands the finished document to CUPS and ignores the answer; libcups
+// keeps the status of its last request for the thread that made it.
+std::string CupsRefusal()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
+    const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
+    constexpr int kLastSuccessStatus = 0x00ff;  // IPP status codes below 0x0100 are successes
+    if (lastError == nullptr || lastError() <= kLastSuccessStatus)
+        return {};
+    const char* text = lastErrorString != nullptr ? lastErrorString() : nullptr;
+    return text != nullptr && *text != '\0' ? std::string(text) : std::string("Printing failed");
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
+int PrintDocumentOn(QPrinter& printer, const QTextDocument& document)
+{
+    const std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->setDocumentMargin(0);
+    PixelSizesToPoints(*pages);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(kPrinterNotValid);
+
+    // The painter's origin is the top-left corner of the printable area.
+    const QSizeF body = printer.pageRect(QPrinter::DevicePixel).size();
+    pages->documentLayout()->setPaintDevice(&printer);
+    pages->setPageSize(body);
+    const int pageCount = pages->pageCount();
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            painter.end();
+            throw Exception(kPrinterNotValid);
+        }
+        const QRectF view(QPointF(0, page * body.height()), body);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view;
+        pages->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end())
+        throw Exception(kPrinterNotValid);
+    return pageCount;
+}
+
+void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title)
+{
+    // With no printer at all QPrinter still calls itself valid and prints
+    // nowhere: ask for the default printer first.
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        throw Exception(kNoDefaultPrinter);
+
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        throw Exception(kPrinterNotValid);
+    printer.setDocName(title);
+    // The printer's own unprintable border is the only margin.
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+
+    // The job runs to its end inside this call: no other handler can start
+    // a second one meanwhile.
+    PrintDocumentOn(printer, document);
+    const std::string refusal = CupsRefusal();
+    if (!refusal.empty())
+        throw Exception(refusal);
+}
+
+} // namespace tessarin
