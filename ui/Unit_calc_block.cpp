@@ -25,6 +25,15 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
     RunGuarded(this, [this] { FormCreate(this); });
 }
 
+// Closing the window moves the focus out of a count field, which may rewrite
+// its text and raise its change event; no handler may run on a window that
+// is being destroyed.
+TFormCalc::~TFormCalc()
+{
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 template <class Sender, class Signal>
 void TFormCalc::Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*))
 {

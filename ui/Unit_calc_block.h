@@ -12,6 +12,7 @@ class TFormCalc : public QWidget, private Ui::TFormCalc {
 
 public:
     explicit TFormCalc(QWidget* parent = nullptr);
+    ~TFormCalc() override;
 
     // Handlers, named after the control and the event; the sender is ignored.
     void FormCreate(QObject* Sender);
