@@ -5,11 +5,9 @@
 // and in the document that the server received.
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +18,9 @@
 #include <optional>
 
 #include "DesignFont.h"
-#include "Unit_calc_block.h"
-#include "box_watcher.h"
 #include "print_check.h"
 #include "report_printer.h"
+#include "window_fixture.h"
 
 using namespace print_check;
 
@@ -114,7 +111,8 @@ private:
     std::optional<QList<Job>> Jobs(const QString& which, QString* failure);
     int LastJobId();
     Job WaitForCompletedJob(int after);
-    QString PrintThroughWindow(TFormCalc& form);
+    static QList<CapturedBox> PrintThroughWindow(WindowFixture& window);
+    Job PrintJobThroughWindow(WindowFixture& window, QString* failure);
     QString JobDocument(int jobId) const;
 
     QTemporaryDir dir_;
@@ -376,15 +374,11 @@ Job TestPrint::WaitForCompletedJob(int after)
     return {};
 }
 
-// Presses Print; the texts of the error boxes it showed.
-QString TestPrint::PrintThroughWindow(TFormCalc& form)
+// Presses Print; the boxes that showed up, since the window was made.
+QList<CapturedBox> TestPrint::PrintThroughWindow(WindowFixture& window)
 {
-    auto* print = form.findChild<QPushButton*>(QStringLiteral("ButtonPrint"));
-    if (print == nullptr)
-        return QStringLiteral("no ButtonPrint");
-    BoxWatcher boxes;
-    print->click();
-    return boxes.texts().join(u'\n');
+    window.Click(QStringLiteral("ButtonPrint"));
+    return window.TakeBoxes();
 }
 
 QString TestPrint::JobDocument(int jobId) const
@@ -392,33 +386,47 @@ QString TestPrint::JobDocument(int jobId) const
     return kSpool + QStringLiteral("/d%1-001").arg(jobId, 5, 10, QLatin1Char('0'));
 }
 
+// Presses Print and waits for the job it sends, kept with its document. An
+// empty job, and the reason in failure, when a box showed up instead or no
+// such job completed.
+Job TestPrint::PrintJobThroughWindow(WindowFixture& window, QString* failure)
+{
+    const int before = LastJobId();
+    if (const QList<CapturedBox> boxes = PrintThroughWindow(window); !boxes.isEmpty()) {
+        *failure = DescribeBoxes(boxes);
+        return {};
+    }
+    const Job job = WaitForCompletedJob(before);
+    if (job.id <= 0) {
+        *failure = QStringLiteral("no job completed within a minute");
+        return {};
+    }
+    if (const QString document = JobDocument(job.id); !QFile::exists(document)) {
+        *failure = document + QStringLiteral(" is missing: PreserveJobFiles off?");
+        return {};
+    }
+    return job;
+}
+
 void TestPrint::reportPrintsAsJobNamedRaschet()
 {
     if (const QString problem = ServerProblem(); !problem.isEmpty())
         PRINT_CHECK_UNAVAILABLE(problem);
-    const int before = LastJobId();
-    TFormCalc form;
-    auto* calc = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
-    auto* report = form.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    QVERIFY(calc != nullptr && report != nullptr);
-    calc->click();
-    QVERIFY(!report->toPlainText().isEmpty());
-    const QString errors = PrintThroughWindow(form);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-
-    const Job job = WaitForCompletedJob(before);
-    QVERIFY2(job.id > 0, "no job completed within a minute");
+    WindowFixture window;
+    window.Calculate();
+    QVERIFY(!window.Report().isEmpty());
+    QString failure;
+    const Job job = PrintJobThroughWindow(window, &failure);
+    QVERIFY2(job.id > 0, qPrintable(failure));
     QCOMPARE(job.name, kTitle);
     QCOMPARE(job.state, QStringLiteral("completed"));
 
     const QString document = JobDocument(job.id);
-    QVERIFY2(QFile::exists(document), qPrintable(document + QStringLiteral(" is missing: PreserveJobFiles off?")));
-    QString failure;
     const auto text = PdfText(document, &failure);
     QVERIFY2(text, qPrintable(failure));
     // Line for line the report, and nothing else.
     QStringList printed = text->split(u'\n');
-    QStringList shown = report->toPlainText().split(u'\n');
+    QStringList shown = window.ReportLines();
     for (QStringList* lines : {&printed, &shown}) {
         for (QString& line : *lines)
             line = line.simplified();
@@ -443,28 +451,22 @@ void TestPrint::longReportPrintsOnSeveralPages()
 {
     if (const QString problem = ServerProblem(); !problem.isEmpty())
         PRINT_CHECK_UNAVAILABLE(problem);
-    const int before = LastJobId();
-    TFormCalc form;
-    auto* calc = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
-    auto* report = form.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    QVERIFY(calc != nullptr && report != nullptr);
-    calc->click();
+    WindowFixture window;
+    window.Calculate();
+    auto* report = window.Control<QTextEdit>(QStringLiteral("RichEdit"));
     report->setPlainText(report->toPlainText() + u'\n' + LongText(120));
-    const QString errors = PrintThroughWindow(form);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-
-    const Job job = WaitForCompletedJob(before);
-    QVERIFY2(job.id > 0, "no job completed within a minute");
+    QString failure;
+    const Job job = PrintJobThroughWindow(window, &failure);
+    QVERIFY2(job.id > 0, qPrintable(failure));
     QCOMPARE(job.name, kTitle);
+
     const QString document = JobDocument(job.id);
-    QVERIFY2(QFile::exists(document), qPrintable(document + QStringLiteral(" is missing: PreserveJobFiles off?")));
     const int pages = PdfPages(document);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     QCOMPARE(job.impressions, pages);
-    QString failure;
     const auto text = PdfText(document, &failure);
     QVERIFY2(text, qPrintable(failure));
-    QCOMPARE(WithoutSpace(*text), WithoutSpace(report->toPlainText()));
+    QCOMPARE(WithoutSpace(*text), WithoutSpace(window.Report()));
     QCOMPARE(text->split(u'\f', Qt::SkipEmptyParts).size(), pages);
 }
 
@@ -472,16 +474,13 @@ void TestPrint::emptyPanePrintsOneBlankPage()
 {
     if (const QString problem = ServerProblem(); !problem.isEmpty())
         PRINT_CHECK_UNAVAILABLE(problem);
-    const int before = LastJobId();
-    TFormCalc form;
-    const QString errors = PrintThroughWindow(form);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-
-    const Job job = WaitForCompletedJob(before);
-    QVERIFY2(job.id > 0, "no job completed within a minute");
+    WindowFixture window;
+    QString failure;
+    const Job job = PrintJobThroughWindow(window, &failure);
+    QVERIFY2(job.id > 0, qPrintable(failure));
     QCOMPARE(job.name, kTitle);
+
     const QString document = JobDocument(job.id);
-    QVERIFY2(QFile::exists(document), qPrintable(document + QStringLiteral(" is missing: PreserveJobFiles off?")));
     QCOMPARE(PdfPages(document), 1);
     QCOMPARE(job.impressions, 1);
     const auto text = PdfText(document);
@@ -493,26 +492,21 @@ void TestPrint::refusedJobShowsErrorAndKeepsReport()
 {
     if (const QString problem = ServerProblem(); !problem.isEmpty())
         PRINT_CHECK_UNAVAILABLE(problem);
-    TFormCalc form;
-    auto* calc = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
-    auto* report = form.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    auto* length = form.findChild<QLineEdit*>(QStringLiteral("Edit_b"));
-    QVERIFY(calc != nullptr && report != nullptr && length != nullptr);
-    calc->click();
-    const QString reportBefore = report->toPlainText();
-    const QString lengthBefore = length->text();
+    WindowFixture window;
+    window.Calculate();
+    const WindowSnapshot before = window.Snapshot();
 
     const QString printer = QPrinterInfo::defaultPrinterName();
     AcceptAgain acceptAgain{printer};
     QString failure;
     QVERIFY2(Run(QStringLiteral("cupsreject"), {printer}, &failure), qPrintable(failure));
-    const QString errors = PrintThroughWindow(form);
+    const QList<CapturedBox> boxes = PrintThroughWindow(window);
 
-    qInfo("error box: %s", qPrintable(errors));
-    QVERIFY2(!errors.isEmpty(), "a refused job showed no error");
-    QVERIFY2(errors.contains(QStringLiteral("accepting"), Qt::CaseInsensitive), qPrintable(errors));
-    QCOMPARE(report->toPlainText(), reportBefore);
-    QCOMPARE(length->text(), lengthBefore);
+    qInfo("error box: %s", qPrintable(DescribeBoxes(boxes)));
+    QVERIFY2(!boxes.isEmpty(), "a refused job showed no error");
+    QVERIFY2(boxes.front().text.contains(QStringLiteral("accepting"), Qt::CaseInsensitive),
+             qPrintable(DescribeBoxes(boxes)));
+    QCOMPARE(window.Snapshot(), before);
 }
 
 QTEST_MAIN(TestPrint)

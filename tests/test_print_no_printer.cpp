@@ -1,18 +1,14 @@
 // Printing where the system has no printer: the print server named by the
 // environment is not there, so there is no default printer. The error box
 // says so and the window keeps its report and inputs.
-#include <QLineEdit>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTextEdit>
 
-#include "Unit_calc_block.h"
-#include "box_watcher.h"
 #include "exception.h"
 #include "report_printer.h"
+#include "window_fixture.h"
 
 class TestPrintNoPrinter : public QObject {
     Q_OBJECT
@@ -50,34 +46,23 @@ void TestPrintNoPrinter::noDefaultPrinterIsAnError()
 
 void TestPrintNoPrinter::printButtonShowsTheErrorAndKeepsEverything()
 {
-    TFormCalc form;
-    auto* calc = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
-    auto* print = form.findChild<QPushButton*>(QStringLiteral("ButtonPrint"));
-    auto* report = form.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    QVERIFY(calc != nullptr && print != nullptr && report != nullptr);
-    calc->click();
-    const QString reportBefore = report->toPlainText();
-    QVERIFY(!reportBefore.isEmpty());
-    QStringList inputsBefore;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        inputsBefore << edit->objectName() + u'=' + edit->text();
+    WindowFixture window;
+    window.Calculate();
+    const WindowSnapshot before = window.Snapshot();
+    QVERIFY(!before.report.isEmpty());
 
-    {
-        BoxWatcher boxes;
-        print->click();
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("There is no default printer currently selected.")});
-    }
+    window.Click(QStringLiteral("ButtonPrint"));
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, QStringLiteral("There is no default printer currently selected."));
 
-    QCOMPARE(report->toPlainText(), reportBefore);
-    QStringList inputsAfter;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        inputsAfter << edit->objectName() + u'=' + edit->text();
-    QCOMPARE(inputsAfter, inputsBefore);
-    QVERIFY(print->isEnabled());
+    QCOMPARE(window.Snapshot(), before);
+    QVERIFY(window.Control(QStringLiteral("ButtonPrint"))->isEnabled());
 
     // The window stays usable: the next calculation runs as before.
-    calc->click();
-    QCOMPARE(report->toPlainText(), reportBefore);
+    window.Calculate();
+    QCOMPARE(window.Report(), before.report);
+    QVERIFY(window.TakeBoxes().isEmpty());
 }
 
 QTEST_MAIN(TestPrintNoPrinter)

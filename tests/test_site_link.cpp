@@ -3,20 +3,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QUrl>
 #include <optional>
 
 #include "TLinkLabel.h"
-#include "Unit_calc_block.h"
-#include "box_watcher.h"
 #include "site_address.h"
 #include "site_link.h"
 #include "version_text.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -78,25 +74,39 @@ struct GenericDesktop {
     ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};  // xdg-open asks the bus for a GNOME session
 };
 
-// A stand-in browser: a script that writes the address it is given to a file.
-QString WriteStandInBrowser(const QTemporaryDir& dir, const QString& capture)
-{
-    const QString path = dir.filePath(QStringLiteral("stand-in-browser"));
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + capture.toLocal8Bit() + ".part\"\nmv \"" +
-                 capture.toLocal8Bit() + ".part\" \"" + capture.toLocal8Bit() + "\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
+// A stand-in browser in a folder of its own: a script that writes the
+// address it is given to a file. The path is empty when it could not be made.
+struct StandInBrowser {
+    QTemporaryDir dir;
+    QString capture = dir.filePath(QStringLiteral("address"));
+    QString path = Write();
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+    // The address the browser received, once it has; empty when none came
+    // within 15 seconds.
+    QByteArray AddressReceived() const
+    {
+        if (!QTest::qWaitFor([this] { return QFile::exists(capture); }, 15000))
+            return {};
+        QFile file(capture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QString Write() const
+    {
+        if (!dir.isValid())
+            return {};
+        const QString script = dir.filePath(QStringLiteral("stand-in-browser"));
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + capture.toLocal8Bit() + ".part\"\nmv \"" +
+                   capture.toLocal8Bit() + ".part\" \"" + capture.toLocal8Bit() + "\"\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script;
+    }
+};
 
 } // namespace
 
@@ -114,9 +124,6 @@ private slots:
     void clickReachesBrowserNamedByBrowserVariable();
     void clickReachesSchemeHandler();
     void clickWithoutBrowserShowsNothing();
-
-private:
-    void ClickLabel(TFormCalc& form);
 };
 
 void TestSiteLink::addressJoinsSiteQueryAndVersion()
@@ -170,67 +177,52 @@ void TestSiteLink::labelShowsTheHost()
     QCOMPARE(label->size(), label->sizeHint());
 }
 
-void TestSiteLink::ClickLabel(TFormCalc& form)
-{
-    auto* label = form.findChild<TLinkLabel*>(QStringLiteral("LabelSite"));
-    QVERIFY(label != nullptr);
-    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-}
-
 void TestSiteLink::clickOpensTheAddressThroughDesktopServices()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    TFormCalc form;
-    BoxWatcher boxes;
-    ClickLabel(form);
+    WindowFixture window;
+    window.Click(QStringLiteral("LabelSite"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.front().toEncoded(), ExpectedAddress());
-    QVERIFY(boxes.texts().isEmpty());
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
 }
 
 void TestSiteLink::clickReachesBrowserNamedByBrowserVariable()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString capture = dir.filePath(QStringLiteral("address"));
-    const QString browser = WriteStandInBrowser(dir, capture);
-    QVERIFY(!browser.isEmpty());
+    StandInBrowser browser;
+    QVERIFY(!browser.path.isEmpty());
 
     GenericDesktop desktop;
     ScopedEnv display("DISPLAY", std::nullopt);
-    ScopedEnv browserVariable("BROWSER", browser.toLocal8Bit());
-    TFormCalc form;
-    BoxWatcher boxes;
-    ClickLabel(form);
-
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(capture), 15000);
-    QCOMPARE(ReadAll(capture), ExpectedAddress());
-    QVERIFY(boxes.texts().isEmpty());
+    ScopedEnv browserVariable("BROWSER", browser.path.toLocal8Bit());
+    WindowFixture window;
+    window.Click(QStringLiteral("LabelSite"));
+    QCOMPARE(browser.AddressReceived(), ExpectedAddress());
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
 }
 
 void TestSiteLink::clickReachesSchemeHandler()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString capture = dir.filePath(QStringLiteral("address"));
-    const QString browser = WriteStandInBrowser(dir, capture);
-    QVERIFY(!browser.isEmpty());
+    StandInBrowser browser;
+    QVERIFY(!browser.path.isEmpty());
 
     // A desktop entry registered as the handler of http and https addresses,
     // the way a browser registers itself.
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/applications")));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config")));
-    QFile entry(dir.filePath(QStringLiteral("data/applications/tessarin-stand-in-browser.desktop")));
+    QVERIFY(QDir(browser.dir.path()).mkpath(QStringLiteral("data/applications")));
+    QVERIFY(QDir(browser.dir.path()).mkpath(QStringLiteral("config")));
+    QFile entry(browser.dir.filePath(QStringLiteral("data/applications/tessarin-stand-in-browser.desktop")));
     QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=" + browser.toLocal8Bit() +
+    entry.write("[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=" + browser.path.toLocal8Bit() +
                 " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
     entry.close();
-    QFile defaults(dir.filePath(QStringLiteral("config/mimeapps.list")));
+    QFile defaults(browser.dir.filePath(QStringLiteral("config/mimeapps.list")));
     QVERIFY(defaults.open(QIODevice::WriteOnly));
     defaults.write("[Default Applications]\n"
                    "x-scheme-handler/http=tessarin-stand-in-browser.desktop\n"
@@ -242,17 +234,15 @@ void TestSiteLink::clickReachesSchemeHandler()
     // connection to the display is made.
     ScopedEnv display("DISPLAY", QByteArray(":99"));
     ScopedEnv browserVariable("BROWSER", std::nullopt);
-    ScopedEnv dataHome("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    ScopedEnv dataDirs("XDG_DATA_DIRS", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    ScopedEnv configHome("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    ScopedEnv configDirs("XDG_CONFIG_DIRS", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    TFormCalc form;
-    BoxWatcher boxes;
-    ClickLabel(form);
-
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(capture), 15000);
-    QCOMPARE(ReadAll(capture), ExpectedAddress());
-    QVERIFY(boxes.texts().isEmpty());
+    ScopedEnv dataHome("XDG_DATA_HOME", browser.dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    ScopedEnv dataDirs("XDG_DATA_DIRS", browser.dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    ScopedEnv configHome("XDG_CONFIG_HOME", browser.dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    ScopedEnv configDirs("XDG_CONFIG_DIRS", browser.dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    WindowFixture window;
+    window.Click(QStringLiteral("LabelSite"));
+    QCOMPARE(browser.AddressReceived(), ExpectedAddress());
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
 }
 
 void TestSiteLink::clickWithoutBrowserShowsNothing()
@@ -266,24 +256,16 @@ void TestSiteLink::clickWithoutBrowserShowsNothing()
     ScopedEnv configHome("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     ScopedEnv dataHome("XDG_DATA_HOME", dir.path().toLocal8Bit());
 
-    TFormCalc form;
-    auto* calc = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
-    auto* report = form.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    auto* length = form.findChild<QLineEdit*>(QStringLiteral("Edit_b"));
-    QVERIFY(calc != nullptr && report != nullptr && length != nullptr);
-    calc->click();
-    const QString reportBefore = report->toPlainText();
-    const QString lengthBefore = length->text();
-    const QString titleBefore = form.windowTitle();
+    WindowFixture window;
+    window.Calculate();
+    const WindowSnapshot before = window.Snapshot();
 
-    BoxWatcher boxes;
-    ClickLabel(form);
+    window.Click(QStringLiteral("LabelSite"));
     QTest::qWait(1500);  // room for xdg-open to look for a browser and give up
 
-    QVERIFY(boxes.texts().isEmpty());
-    QCOMPARE(report->toPlainText(), reportBefore);
-    QCOMPARE(length->text(), lengthBefore);
-    QCOMPARE(form.windowTitle(), titleBefore);
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
+    QCOMPARE(window.Snapshot(), before);
 }
 
 QTEST_MAIN(TestSiteLink)

@@ -1,65 +1,39 @@
 #pragma once
-// A fresh calculator window for one test, driven as the user drives it, and
+// A fresh calculator window for one test, driven as the user drives it, with
 // a watchdog that closes every modal box so that no test can hang on one.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
-#include <utility>
 
 #include "TCSpinEdit.h"
 #include "Unit_calc_block.h"
+#include "modal_watchdog.h"
 
-// What a modal box showed before the watchdog closed it.
-struct CapturedBox {
-    QString objectName;
+// What a user sees of the window's state: the report, every input field
+// and the caption. A test takes one before an action that must leave the
+// window as it was and compares it with one taken after.
+struct WindowSnapshot {
+    QString report;
+    QStringList inputs;  // "objectName=text" of every line edit
     QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+    bool operator==(const WindowSnapshot&) const = default;
 };
 
-// Polls for a modal box while any event loop runs, including the box's own,
-// records it and closes it. A test takes the boxes it expects; any box left
-// over fails the test in cleanup.
-class ModalWatchdog : public QObject {
-public:
-    ModalWatchdog()
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Poll);
-        timer_.start();
-    }
-
-    QList<CapturedBox> TakeBoxes() { return std::exchange(boxes_, {}); }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        CapturedBox box{modal->objectName(), modal->windowTitle(), {}, QMessageBox::NoIcon};
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            box.text = message->text();
-            box.icon = message->icon();
-            message->done(QMessageBox::Ok);
-        } else {
-            modal->close();
-        }
-        boxes_ << box;
-    }
-
-    QTimer timer_;
-    QList<CapturedBox> boxes_;
-};
+// Found by QCOMPARE, which prints both sides when they differ.
+inline char* toString(const WindowSnapshot& snapshot)
+{
+    return qstrdup(qPrintable(QStringLiteral("caption \"%1\"; inputs %2; report:\n%3")
+                                  .arg(snapshot.caption, snapshot.inputs.join(QStringLiteral(", ")),
+                                       snapshot.report)));
+}
 
 class WindowFixture {
 public:
@@ -128,6 +102,14 @@ public:
 
     QString Report() const { return Control<QTextEdit>(QStringLiteral("RichEdit"))->toPlainText(); }
     QStringList ReportLines() const { return Report().split(u'\n'); }
+
+    WindowSnapshot Snapshot() const
+    {
+        WindowSnapshot snapshot{Report(), {}, form_->windowTitle()};
+        for (const QLineEdit* edit : form_->findChildren<QLineEdit*>())
+            snapshot.inputs << edit->objectName() + u'=' + edit->text();
+        return snapshot;
+    }
 
     QList<CapturedBox> TakeBoxes() { return watchdog_->TakeBoxes(); }
 
