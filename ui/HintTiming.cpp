@@ -28,15 +28,14 @@ private:
 
 } // namespace
 
-THintTiming::THintTiming(QObject* owner, int pauseMs, int hidePauseMs)
-    : QObject(owner), pauseMs_(pauseMs), hidePauseMs_(hidePauseMs)
+THintTiming::THintTiming(QObject* owner, int hidePauseMs) : QObject(owner), hidePauseMs_(hidePauseMs)
 {
 }
 
 void THintTiming::Apply(QWidget* owner, int pauseMs, int hidePauseMs)
 {
     QApplication::setStyle(new HintPauseStyle(QStyleFactory::create(QApplication::style()->name()), pauseMs));
-    qApp->installEventFilter(new THintTiming(owner, pauseMs, hidePauseMs));
+    qApp->installEventFilter(new THintTiming(owner, hidePauseMs));
 }
 
 // Qt shows a tooltip for a time that grows with its text; the hint stays

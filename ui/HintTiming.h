@@ -13,15 +13,13 @@ public:
     // Applies the timing to the whole application for as long as owner lives.
     static void Apply(QWidget* owner, int pauseMs, int hidePauseMs);
 
-    int Pause() const { return pauseMs_; }
     int HidePause() const { return hidePauseMs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    THintTiming(QObject* owner, int pauseMs, int hidePauseMs);
+    THintTiming(QObject* owner, int hidePauseMs);
 
-    int pauseMs_;
     int hidePauseMs_;
 };

@@ -5,12 +5,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "exception.h"
 
@@ -29,34 +26,13 @@ void PixelSizeToPoints(QFont& font)
         font.setPointSizeF(font.pixelSize() * 72.0 / kDesignDpi);
 }
 
+// The report pane holds plain text in its default font, so the default font
+// is the only one to convert.
 void PixelSizesToPoints(QTextDocument& document)
 {
     QFont defaultFont = document.defaultFont();
     PixelSizeToPoints(defaultFont);
     document.setDefaultFont(defaultFont);
-
-    struct Run {
-        int position;
-        int length;
-        QTextCharFormat format;
-    };
-    std::vector<Run> runs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment part = fragment.fragment();
-            if (part.charFormat().hasProperty(QTextFormat::FontPixelSize))
-                runs.push_back({part.position(), part.length(), part.charFormat()});
-        }
-    }
-    for (Run& run : runs) {
-        const int pixels = run.format.intProperty(QTextFormat::FontPixelSize);
-        run.format.clearProperty(QTextFormat::FontPixelSize);
-        run.format.setFontPointSize(pixels * 72.0 / kDesignDpi);
-        QTextCursor cursor(&document);
-        cursor.setPosition(run.position);
-        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(run.format);
-    }
 }
 
 // Qt hands the finished document to CUPS and ignores the answer; libcups
