@@ -6,6 +6,7 @@
 #include "round_decimals.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 namespace {
 
@@ -139,4 +140,5 @@ void BlockSection(const CalcInputs& inputs, const Envelope& envelope, double net
     WriteMasonry(Compute(inputs, envelope, netWallArea), report);
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -8,10 +8,12 @@
 #include "envelope_section.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 // Computes every masonry quantity first, then writes the section's 22 lines;
 // a fault in the computation leaves none of them.
 void BlockSection(const CalcInputs& inputs, const Envelope& envelope, double netWallArea,
                   std::vector<std::string>& report);
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -6,6 +6,7 @@
 #include "openings_section.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 CalcReport Calculate(const CalcInputs& inputs)
 {
@@ -23,4 +24,5 @@ CalcReport Calculate(const CalcInputs& inputs)
     return report;
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

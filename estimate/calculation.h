@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backend.h"
+
 namespace tessarin {
 
 struct OpeningInputs {
@@ -49,6 +51,9 @@ struct CalcReport {
     std::exception_ptr fault;
 };
 
+// Declared where the extended type's backend puts it (backend.h).
+TESSARIN_BACKEND_BEGIN
 CalcReport Calculate(const CalcInputs& inputs);
+TESSARIN_BACKEND_END
 
 } // namespace tessarin

@@ -5,6 +5,7 @@
 #include "report_line.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 Envelope ReadEnvelope(const CalcInputs& inputs)
 {
@@ -34,4 +35,5 @@ void WriteEnvelope(const Envelope& envelope, std::vector<std::string>& report)
     BlankLine(report);
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -7,6 +7,7 @@
 #include "calculation.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 struct Envelope {
     bool totalMode = false;      // the total wall area is typed instead
@@ -22,4 +23,5 @@ Envelope ReadEnvelope(const CalcInputs& inputs);
 // The perimeter and wall area lines and an empty line.
 void WriteEnvelope(const Envelope& envelope, std::vector<std::string>& report);
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -13,27 +13,11 @@
 // unordered: any comparison with a NaN is false and never faults. The sign
 // and payload of a NaN are not specified.
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
+#include "backend.h"
 #include "exception.h"
-
-// Two implementations carry the type and give the same bits: the x87 long
-// double (native) and a Boost.Multiprecision float kept to the x87 rules
-// (portable), for compilers whose long double is something else. The build
-// names one with TESSARIN_EXTENDED_NATIVE or TESSARIN_EXTENDED_PORTABLE;
-// without either, the native one is taken where long double is the x87
-// 80-bit format.
-#if defined(TESSARIN_EXTENDED_NATIVE) && defined(TESSARIN_EXTENDED_PORTABLE)
-#error "TESSARIN_EXTENDED_NATIVE and TESSARIN_EXTENDED_PORTABLE exclude each other"
-#elif !defined(TESSARIN_EXTENDED_NATIVE) && !defined(TESSARIN_EXTENDED_PORTABLE)
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define TESSARIN_EXTENDED_NATIVE 1
-#else
-#define TESSARIN_EXTENDED_PORTABLE 1
-#endif
-#endif
 
 #if defined(TESSARIN_EXTENDED_NATIVE)
 #include "extended_native.h"
@@ -52,6 +36,8 @@ using ExtBackend = NativeBackend; // x87 long double
 using ExtBackend = PortableBackend; // Boost.Multiprecision, x87 rules
 #endif
 } // namespace detail
+
+TESSARIN_BACKEND_BEGIN
 
 class Ext {
     using B = detail::ExtBackend;
@@ -175,4 +161,5 @@ private:
     B::Rep v_ = B::FromDouble(0.0);
 };
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 namespace {
 
@@ -118,4 +119,5 @@ std::string FormatNumber(Ext x)
     return sign + ScientificText(decimal);
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

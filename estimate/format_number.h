@@ -6,6 +6,7 @@
 #include "extended.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 // General format with at most 15 significant digits and no trailing zeros:
 // fixed notation from 0.0001 to below 10^15, otherwise "E" notation
@@ -13,4 +14,5 @@ namespace tessarin {
 // and no thousands separators are written.
 std::string FormatNumber(Ext x);
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

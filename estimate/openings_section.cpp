@@ -5,6 +5,7 @@
 #include "report_line.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 namespace {
 
@@ -73,4 +74,5 @@ double OpeningsSection(const CalcInputs& inputs, const Envelope& envelope, std::
     return netWallArea;
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -8,6 +8,7 @@
 #include "extended.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 namespace {
 
@@ -171,4 +172,5 @@ double ParseNumber(std::string_view input)
     return negative ? -magnitude : magnitude;
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -3,7 +3,10 @@
 
 #include <string_view>
 
+#include "backend.h"
+
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 // Reads the number at the start of an input's text (UTF-8) as a double.
 // "," and "." both serve as the decimal point; text that is not a number
@@ -11,4 +14,5 @@ namespace tessarin {
 // the extended range (such as 2e4932).
 double ParseNumber(std::string_view text);
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -4,6 +4,7 @@
 #include "round_decimals.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 std::string NumberText(Ext value, Rounding rounding)
 {
@@ -21,4 +22,5 @@ void BlankLine(std::vector<std::string>& report)
     report.emplace_back();
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -9,6 +9,7 @@
 #include "extended.h"
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 // The decimals a line rounds its number to before formatting (0, -2 or -3
 // as the power of ten of the last digit kept), or none for a number shown
@@ -30,4 +31,5 @@ void ReportLine(std::vector<std::string>& report, const std::string& label, Ext 
 
 void BlankLine(std::vector<std::string>& report);
 
+TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 namespace tessarin {
+TESSARIN_BACKEND_BEGIN
 
 namespace {
 
@@ -35,4 +36,5 @@ Ext RoundDecimals(Ext x, std::int8_t d)
     return Ext::FromInt(t) * unit;
 }
 
+TESSARIN_BACKEND_END
 } // namespace tessarin
