@@ -1,0 +1,56 @@
+#pragma once
+// The numeric rules of one backend of the extended type, in forms that do
+// not depend on it, so that one fuzz target can run both backends on the
+// same input and compare what they give.
+//
+// backend_api.cpp is built once per backend; the inline namespace of each
+// backend (backend.h) keeps the two builds of the rules apart.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculation.h"
+
+namespace tessarin::fuzz {
+
+// An extended value as sign × significand × 2^exponent. A finite non-zero
+// value has its top significand bit set, exponent being the power of two
+// of the significand's last bit (1 is 2^63 × 2^-63), so equal values have
+// equal parts; denormals show their true exponent, below -16445 + 63.
+struct ExtParts {
+    enum class Kind { Zero, Finite, Infinite, NaN };
+    Kind kind = Kind::Zero;
+    bool negative = false;
+    std::uint64_t significand = 0;
+    int exponent = 0;
+
+    bool operator==(const ExtParts&) const = default;
+};
+
+// The text of a report number and the rounded value it shows.
+struct NumberOutcome {
+    std::optional<std::string> fault; // the fault's message, if rounding faulted
+    ExtParts rounded;                 // RoundDecimals(x, d), or x when unrounded
+    std::string text;                 // FormatNumber of it
+
+    bool operator==(const NumberOutcome&) const = default;
+};
+
+struct BackendApi {
+    const char* name;
+    // ParseNumber's value, or nothing for the overflow fault. Any other
+    // exception escapes.
+    std::optional<double> (*parseNumber)(std::string_view text);
+    // FormatNumber(RoundDecimals(x, d)), or FormatNumber(x) without d, for
+    // x = significand × 2^exponent with the sign (an exactly representable
+    // value), infinity or NaN as kind says.
+    NumberOutcome (*formatNumber)(const ExtParts& x, std::optional<std::int8_t> d);
+    CalcReport (*calculate)(const CalcInputs& inputs);
+};
+
+const BackendApi& NativeBackendApi();
+const BackendApi& PortableBackendApi();
+
+} // namespace tessarin::fuzz
