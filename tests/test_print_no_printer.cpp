@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void noDefaultPrinterIsAnError();
     void printButtonShowsTheErrorAndKeepsEverything();
+    void keysOnTheFocusedPrintButtonPrint_data();
+    void keysOnTheFocusedPrintButtonPrint();
 
 private:
     QTemporaryDir home_;
@@ -63,6 +65,36 @@ void TestPrintNoPrinter::printButtonShowsTheErrorAndKeepsEverything()
     window.Calculate();
     QCOMPARE(window.Report(), before.report);
     QVERIFY(window.TakeBoxes().isEmpty());
+}
+
+void TestPrintNoPrinter::keysOnTheFocusedPrintButtonPrint_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// A focused Print button takes Enter and Space itself: the key prints (here
+// it reaches the print system's error) and does not calculate.
+void TestPrintNoPrinter::keysOnTheFocusedPrintButtonPrint()
+{
+    QFETCH(int, key);
+    WindowFixture window;
+    QVERIFY(window.Show());
+    window.Calculate();
+    window.SetText(QStringLiteral("Edit_a"), QStringLiteral("9")); // a calculation would change the report
+    const WindowSnapshot before = window.Snapshot();
+
+    QWidget* print = window.Control(QStringLiteral("ButtonPrint"));
+    print->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(print->hasFocus());
+    QTest::keyClick(print, static_cast<Qt::Key>(key));
+
+    const QList<CapturedBox> boxes = window.TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, QStringLiteral("There is no default printer currently selected."));
+    QCOMPARE(window.Snapshot(), before);
 }
 
 QTEST_MAIN(TestPrintNoPrinter)

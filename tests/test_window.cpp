@@ -219,6 +219,70 @@ private slots:
         QVERIFY(input->hasFocus());
     }
 
+    // The report pane is no input: Enter there leaves the report as it is,
+    // while the same Enter in an edit calculates the changed inputs.
+    void enterInTheReportPaneDoesNotCalculate()
+    {
+        w_->Calculate();
+        const QString report = w_->Report();
+        w_->SetText("Edit_a", "9");
+        QWidget* pane = w_->Control("RichEdit");
+        pane->setFocus();
+        QTRY_VERIFY(pane->hasFocus());
+        QTest::keyClick(pane, Qt::Key_Return);
+        QTest::keyClick(pane, Qt::Key_Enter);
+        QCOMPARE(w_->Report(), report);
+        QVERIFY(pane->hasFocus());
+
+        QWidget* edit = w_->Control("Edit_a");
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(w_->ReportLines().value(0), QStringLiteral("Периметр ограждающих конструкций: 32 м"));
+    }
+
+    void escapeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"Edit_a", "CSpinEdit_DoorCount", "ComboBox_Brick", "CheckBox_S", "ButtonCalc",
+                                    "ButtonPrint", "RichEdit"})
+            QTest::newRow(control) << control;
+    }
+
+    // Escape anywhere: no text, state, selection, report or focus changes,
+    // not even the unclamped count typed into a field that keeps the focus.
+    void escapeChangesNothing()
+    {
+        QFETCH(QString, control);
+        w_->TypeCount("CSpinEdit_WindowCount", "2");
+        w_->Calculate();
+        w_->TypeCount("CSpinEdit_DoorCount", "10000");
+        const auto state = [this] {
+            QStringList parts;
+            for (const QCheckBox* box : w_->Form().findChildren<QCheckBox*>())
+                parts << box->objectName() + (box->isChecked() ? "=on" : "=off");
+            for (const QComboBox* list : w_->Form().findChildren<QComboBox*>())
+                parts << list->objectName() + u'=' + QString::number(list->currentIndex());
+            for (const QWidget* widget : w_->Form().findChildren<QWidget*>())
+                parts << widget->objectName() + (widget->isEnabled() ? ":enabled" : ":disabled")
+                             + QString::number(widget->height());
+            return parts;
+        };
+        QWidget* input = w_->Control(control);
+        input->setFocus();
+        QTRY_VERIFY(input->hasFocus());
+        const WindowSnapshot before = w_->Snapshot();
+        const QStringList stateBefore = state();
+        if (control == u"CSpinEdit_DoorCount")
+            QVERIFY(before.inputs.contains(QStringLiteral("qt_spinbox_lineedit=10000")));
+
+        QTest::keyClick(input, Qt::Key_Escape);
+        QCOMPARE(w_->Snapshot(), before);
+        QCOMPARE(state(), stateBefore);
+        QVERIFY(input->hasFocus());
+        QVERIFY(w_->Form().isVisible());
+    }
+
     void reportPaneTakesNoTyping()
     {
         w_->Calculate();

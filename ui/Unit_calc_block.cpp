@@ -97,11 +97,15 @@ void TFormCalc::RealignLeftPane()
     ScrollBox1Layout->activate();
 }
 
-// Enter anywhere in the window presses the default button.
+// Enter in an input of the left pane presses the default button. The report
+// pane is no input: a read-only text takes Enter and does nothing with it.
 void TFormCalc::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ButtonCalc->isEnabled()) {
-        ButtonCalc->click();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool inReport = focus != nullptr && (focus == ScrollBox2 || ScrollBox2->isAncestorOf(focus));
+        if (!inReport && ButtonCalc->isEnabled())
+            ButtonCalc->click();
         return;
     }
     QWidget::keyPressEvent(event);
