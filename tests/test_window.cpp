@@ -740,6 +740,29 @@ private slots:
         QCOMPARE(w_->Control("GroupBox_Window")->height(), textAfter == u"0" ? 42 : 152);
     }
 
+    // An error box takes the window's activation, not the field's place:
+    // the count typed out of range stays as typed, and the field still has
+    // the focus once the box is closed.
+    void errorBoxLeavesTheTypedCountAlone()
+    {
+        w_->SetText("Edit_BrickHeight", "0"); // the calculation will divide by zero
+        w_->TypeCount("CSpinEdit_WindowCount", "10000");
+        QWidget* field = w_->Control("CSpinEdit_WindowCount");
+        QTest::keyClick(field, Qt::Key_Return);
+        bool one = false;
+        QCOMPARE(TakeOneBox(&one).text, QStringLiteral("Floating point division by zero."));
+        QVERIFY(one);
+        QCOMPARE(w_->ReportLines().value(3), QStringLiteral("Окна: 10000 шт"));
+        QCOMPARE(w_->CountText("CSpinEdit_WindowCount"), QStringLiteral("10000"));
+        w_->Form().activateWindow(); // as the window manager does once the box is gone
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(w_->CountText("CSpinEdit_WindowCount"), QStringLiteral("10000"));
+
+        // Moving on to another control still clamps it.
+        w_->Click("Edit_a");
+        QCOMPARE(w_->CountText("CSpinEdit_WindowCount"), QStringLiteral("9999"));
+    }
+
     void invalidCountTextTurnsIntoZero_data()
     {
         QTest::addColumn<QString>("keys");

@@ -338,6 +338,9 @@ private:
             return effect;
         }
         case Kind::Space: {
+            // Space opens a list's popup, which the session leaves alone.
+            if (qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr)
+                return Effect::None;
             const Effect effect = KeyEffect(Qt::Key_Space);
             Key(Qt::Key_Space);
             return effect;

@@ -60,8 +60,15 @@ void TCSpinEdit::keyPressEvent(QKeyEvent* event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+// Only a move to another control of the window leaves the field. An error
+// box or another application taking the window's activation does not: the
+// focus comes back to the field with its text as typed.
 void TCSpinEdit::focusOutEvent(QFocusEvent* event)
 {
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        QAbstractSpinBox::focusOutEvent(event);
+        return;
+    }
     const std::int32_t value = Value();
     const std::int32_t clamped = Clamped(value);
     if (clamped != value)
