@@ -543,6 +543,17 @@ std::vector<Action> Shrink(std::vector<Action> failing)
     return failing;
 }
 
+// The offscreen platform warns about every window feature it lacks (size
+// hints, keyboard grabs, raising); thousands of actions would drown the
+// test's own output in them.
+QtMessageHandler gTestHandler = nullptr;
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    gTestHandler(type, context, message);
+}
+
 } // namespace
 
 class TestWindowRandom : public QObject {
@@ -554,6 +565,7 @@ private slots:
     void initTestCase()
     {
         EnsureDesignFont();
+        gTestHandler = qInstallMessageHandler(DropPlatformNoise);
         // Print reaches a print system without printers: the print server
         // named here is not there, so nothing is ever printed.
         QVERIFY(home_.isValid());
