@@ -104,7 +104,7 @@ std::string Describe(const CalcInputs& in)
 }
 
 // The fault's message, after making sure it is one of the three.
-std::string FaultMessage(const std::exception_ptr& fault, const std::string& where)
+std::string FaultMessage(const std::exception_ptr& fault, const Where& where)
 {
     if (!fault)
         return "";
@@ -117,7 +117,7 @@ std::string FaultMessage(const std::exception_ptr& fault, const std::string& whe
     } catch (const EOverflow& e) {
         return e.message();
     } catch (const Exception& e) {
-        Fail(where + ": a fault of another kind: " + e.message());
+        Fail(where() + ": a fault of another kind: " + e.message());
     }
 }
 
@@ -153,27 +153,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace tessarin::fuzz;
     const tessarin::CalcInputs in = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::string where = "inputs " + Describe(in);
+    const Where where = [&] { return std::string("inputs " + Describe(in)); };
 
     const tessarin::CalcReport native = NativeBackendApi().calculate(in);
     const tessarin::CalcReport portable = PortableBackendApi().calculate(in);
     const std::string nativeFault = FaultMessage(native.fault, where);
     const std::string portableFault = FaultMessage(portable.fault, where);
-    Require(native.cleared == portable.cleared && native.lines == portable.lines && nativeFault == portableFault,
-            where + ": backends disagree (faults \"" + nativeFault + "\" and \"" + portableFault + "\", "
+    TESSARIN_FUZZ_REQUIRE(native.cleared == portable.cleared && native.lines == portable.lines && nativeFault == portableFault,
+            where() + ": backends disagree (faults \"" + nativeFault + "\" and \"" + portableFault + "\", "
                 + std::to_string(native.lines.size()) + " and " + std::to_string(portable.lines.size()) + " lines)");
 
-    Require(native.cleared || (native.fault && native.lines.empty()),
-            where + ": the pane is kept only by a fault before the first line");
+    TESSARIN_FUZZ_REQUIRE(native.cleared || (native.fault && native.lines.empty()),
+            where() + ": the pane is kept only by a fault before the first line");
     const std::size_t full = FullLineCount(in);
     if (native.fault)
-        Require(native.lines.size() < full, where + ": a fault after the last line");
+        TESSARIN_FUZZ_REQUIRE(native.lines.size() < full, where() + ": a fault after the last line");
     else
-        Require(native.lines.size() == full, where + ": " + std::to_string(native.lines.size()) + " lines, expected "
+        TESSARIN_FUZZ_REQUIRE(native.lines.size() == full, where() + ": " + std::to_string(native.lines.size()) + " lines, expected "
                                                  + std::to_string(full));
     for (const std::string& line : native.lines) {
-        Require(line.find(',') == std::string::npos, where + ": a comma in " + Escaped(line));
-        Require(IsValidUtf8(line), where + ": not UTF-8: " + Escaped(line));
+        TESSARIN_FUZZ_REQUIRE(line.find(',') == std::string::npos, where() + ": a comma in " + Escaped(line));
+        TESSARIN_FUZZ_REQUIRE(IsValidUtf8(line), where() + ": not UTF-8: " + Escaped(line));
     }
     return 0;
 }

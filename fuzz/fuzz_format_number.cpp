@@ -8,7 +8,8 @@
 // 10^15 on) that reads back, through an exact reader and through
 // ParseNumber, to within half a unit of the value's 15th significant digit.
 // The value was first taken to 18 digits, so a unit of the 18th digit more
-// is allowed. Rounding faults only where the value cannot be rounded, and
+// is allowed (three far beyond the doubles' range, where the powers of ten
+// are less exact). Rounding faults only where the value cannot be rounded, and
 // keeps within half a unit of the last kept digit.
 
 #include <array>
@@ -194,18 +195,18 @@ bool HasReportShape(const std::string& text, int& significantDigits, bool& scien
     return true;
 }
 
-void CheckText(const ExtParts& rounded, const std::string& text, const std::string& where)
+void CheckText(const ExtParts& rounded, const std::string& text, const Where& where)
 {
-    Require(text.find(',') == std::string::npos, where + ": a comma");
+    TESSARIN_FUZZ_REQUIRE(text.find(',') == std::string::npos, where() + ": a comma");
     switch (rounded.kind) {
     case ExtParts::Kind::NaN:
-        Require(text == "NAN", where + ": NaN is \"NAN\"");
+        TESSARIN_FUZZ_REQUIRE(text == "NAN", where() + ": NaN is \"NAN\"");
         return;
     case ExtParts::Kind::Infinite:
-        Require(text == (rounded.negative ? "-INF" : "INF"), where + ": infinity is \"INF\" or \"-INF\"");
+        TESSARIN_FUZZ_REQUIRE(text == (rounded.negative ? "-INF" : "INF"), where() + ": infinity is \"INF\" or \"-INF\"");
         return;
     case ExtParts::Kind::Zero:
-        Require(text == "0", where + ": zero is \"0\"");
+        TESSARIN_FUZZ_REQUIRE(text == "0", where() + ": zero is \"0\"");
         return;
     case ExtParts::Kind::Finite:
         break;
@@ -213,41 +214,46 @@ void CheckText(const ExtParts& rounded, const std::string& text, const std::stri
     const Exact value = ValueOf(rounded);
     // Below the smallest normal extended value the text is "0" too.
     if (rounded.significand < (std::uint64_t{1} << 63) || rounded.exponent < -16382 - 63) {
-        Require(text == "0", where + ": a denormal is \"0\"");
+        TESSARIN_FUZZ_REQUIRE(text == "0", where() + ": a denormal is \"0\"");
         return;
     }
     int digits = 0;
     bool scientific = false;
-    Require(HasReportShape(text, digits, scientific), where + ": not a report number");
-    Require(digits >= 1 && digits <= 15, where + ": more than 15 significant digits");
-    Require(text.starts_with('-') == rounded.negative, where + ": wrong sign");
+    TESSARIN_FUZZ_REQUIRE(HasReportShape(text, digits, scientific), where() + ": not a report number");
+    TESSARIN_FUZZ_REQUIRE(digits >= 1 && digits <= 15, where() + ": more than 15 significant digits");
+    TESSARIN_FUZZ_REQUIRE(text.starts_with('-') == rounded.negative, where() + ": wrong sign");
 
     const Exact read = ValueOfText(text);
     const int k = DecimalExponent(value);
-    const Exact allowed = PowerOfTen(k - 14) / 2 + PowerOfTen(k - 17);
-    Require(boost::multiprecision::abs(read - value) <= allowed, where + ": reads back as " + read.str(25));
+    // The 18 digits come from a scaling by an extended power of ten: within
+    // two units of its last place for the powers doubles need, some tens of
+    // units for the largest ones (Ext::PowerOfTen). That is up to about two
+    // units of the 18th digit more, far beyond the doubles' range.
+    const bool doubleRange = k >= -330 && k <= 310;
+    const Exact allowed = PowerOfTen(k - 14) / 2 + PowerOfTen(k - 17) * (doubleRange ? 1 : 3);
+    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(read - value) <= allowed, where() + ": reads back as " + read.str(25));
     // Fixed notation from 0.0001 to below 10^15, judged on the text's own value.
     const int shown = DecimalExponent(read);
-    Require(scientific == (shown < -4 || shown >= 15), where + ": wrong notation");
+    TESSARIN_FUZZ_REQUIRE(scientific == (shown < -4 || shown >= 15), where() + ": wrong notation");
 
     // ParseNumber gives a double, one more rounding: only within the
     // doubles' normal range.
     if (boost::multiprecision::abs(value) >= Exact(DBL_MIN) && boost::multiprecision::abs(value) <= Exact(DBL_MAX) / 2) {
         for (const BackendApi* api : {&NativeBackendApi(), &PortableBackendApi()}) {
             const std::optional<double> parsed = api->parseNumber(text);
-            Require(parsed.has_value(), where + ": ParseNumber faults on it");
+            TESSARIN_FUZZ_REQUIRE(parsed.has_value(), where() + ": ParseNumber faults on it");
             const Exact ulp = boost::multiprecision::abs(value) * std::ldexp(1.0, -52);
-            Require(boost::multiprecision::abs(Exact(*parsed) - value) <= allowed + ulp,
-                    where + ": ParseNumber (" + api->name + ") reads it as " + tessarin::fuzz::Describe(*parsed));
+            TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(Exact(*parsed) - value) <= allowed + ulp,
+                    where() + ": ParseNumber (" + api->name + ") reads it as " + tessarin::fuzz::Describe(*parsed));
         }
     }
 }
 
-void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcome, const std::string& where)
+void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcome, const Where& where)
 {
     const bool finite = x.kind == ExtParts::Kind::Finite || x.kind == ExtParts::Kind::Zero;
     if (!finite) {
-        Require(outcome.fault == "Invalid floating point operation", where + ": NaN or infinity must fault");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation", where() + ": NaN or infinity must fault");
         return;
     }
     const Exact value = ValueOf(x);
@@ -258,24 +264,24 @@ void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcom
     const Exact extendedLimit = boost::multiprecision::ldexp(Exact(1), 16384);
     const double margin = std::ldexp(1.0, -60);
     if (scaled >= extendedLimit * (1 + margin)) {
-        Require(outcome.fault == "Floating point overflow", where + ": must overflow beyond the extended range");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Floating point overflow", where() + ": must overflow beyond the extended range");
         return;
     }
     if (scaled + Exact(0.5) < limit * (1 - margin)) {
-        Require(!outcome.fault, where + ": faults within the 64-bit range");
+        TESSARIN_FUZZ_REQUIRE(!outcome.fault, where() + ": faults within the 64-bit range");
     } else if (scaled + Exact(0.5) > limit * (1 + margin) && scaled < extendedLimit * (1 - margin)) {
-        Require(outcome.fault == "Invalid floating point operation", where + ": must fault beyond the 64-bit range");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation", where() + ": must fault beyond the 64-bit range");
         return;
     }
     if (outcome.fault) {
-        Require(*outcome.fault == "Invalid floating point operation" || *outcome.fault == "Floating point overflow",
-                where + ": wrong fault");
+        TESSARIN_FUZZ_REQUIRE(*outcome.fault == "Invalid floating point operation" || *outcome.fault == "Floating point overflow",
+                where() + ": wrong fault");
         return;
     }
-    Require(outcome.rounded.kind != ExtParts::Kind::Zero || !outcome.rounded.negative, where + ": a zero result is +0");
+    TESSARIN_FUZZ_REQUIRE(outcome.rounded.kind != ExtParts::Kind::Zero || !outcome.rounded.negative, where() + ": a zero result is +0");
     const Exact rounded = outcome.rounded.kind == ExtParts::Kind::Zero ? Exact(0) : ValueOf(outcome.rounded);
     const Exact slack = unit * std::ldexp(1.0, -58) + boost::multiprecision::abs(value) * std::ldexp(1.0, -60);
-    Require(boost::multiprecision::abs(rounded - value) <= unit / 2 + slack, where + ": rounded too far");
+    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(rounded - value) <= unit / 2 + slack, where() + ": rounded too far");
 }
 
 } // namespace
@@ -287,17 +293,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ExtParts x = Decode(data, size);
     const std::uint8_t pick = size > 10 ? data[10] % 4 : 0;
     const std::optional<std::int8_t> d = pick == 0 ? std::nullopt : std::optional<std::int8_t>(pick == 1 ? 0 : -pick);
-    const std::string where = "x = " + Describe(x) + ", d = " + (d ? std::to_string(*d) : std::string("none"));
+    const Where where = [&] { return std::string("x = " + Describe(x) + ", d = " + (d ? std::to_string(*d) : std::string("none"))); };
 
     const NumberOutcome native = NativeBackendApi().formatNumber(x, d);
     const NumberOutcome portable = PortableBackendApi().formatNumber(x, d);
-    Require(native == portable,
-            where + ": backends disagree: native " + Describe(native) + ", portable " + Describe(portable));
+    TESSARIN_FUZZ_REQUIRE(native == portable,
+            where() + ": backends disagree: native " + Describe(native) + ", portable " + Describe(portable));
     if (!d) {
-        Require(!native.fault, where + ": an unrounded number faulted");
+        TESSARIN_FUZZ_REQUIRE(!native.fault, where() + ": an unrounded number faulted");
         // The value must come through unchanged, NaN aside.
-        Require(native.rounded == x || (x.kind == ExtParts::Kind::NaN && native.rounded.kind == x.kind),
-                where + ": the value changed on its way: " + Describe(native.rounded));
+        TESSARIN_FUZZ_REQUIRE(native.rounded == x || (x.kind == ExtParts::Kind::NaN && native.rounded.kind == x.kind),
+                where() + ": the value changed on its way: " + Describe(native.rounded));
     } else {
         CheckRounding(x, *d, native, where);
     }

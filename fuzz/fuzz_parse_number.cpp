@@ -102,52 +102,52 @@ bool Within1Ulp(double got, double expected)
 void CheckAgainstReading(std::string_view text, const std::optional<double>& got)
 {
     const Reading r = Read(text);
-    const std::string where = "text " + Escaped(text) + " read as "
-                              + (got ? Describe(*got) : std::string("the overflow fault"));
+    const Where where = [&] { return std::string("text " + Escaped(text) + " read as "
+                              + (got ? Describe(*got) : std::string("the overflow fault"))); };
     const double sign = r.negative ? -1.0 : 1.0;
     switch (r.kind) {
     case Reading::Kind::Zero:
-        Require(got && *got == 0 && std::signbit(*got) == r.negative, where + ", expected a zero");
+        TESSARIN_FUZZ_REQUIRE(got && *got == 0 && std::signbit(*got) == r.negative, where() + ", expected a zero");
         return;
     case Reading::Kind::Infinity:
-        Require(got && *got == sign * HUGE_VAL, where + ", expected an infinity");
+        TESSARIN_FUZZ_REQUIRE(got && *got == sign * HUGE_VAL, where() + ", expected an infinity");
         return;
     case Reading::Kind::NaN:
-        Require(got && std::isnan(*got), where + ", expected NaN");
+        TESSARIN_FUZZ_REQUIRE(got && std::isnan(*got), where() + ", expected NaN");
         return;
     case Reading::Kind::Number:
         break;
     }
-    Require(!got || !std::isnan(*got), where + ": NaN from a number");
+    TESSARIN_FUZZ_REQUIRE(!got || !std::isnan(*got), where() + ": NaN from a number");
     // Beyond the extended powers the result is infinite or 0 at once.
     if (r.writtenExponent > kExtendedPowerLimit || r.power > kExtendedPowerLimit) {
-        Require(got && *got == sign * HUGE_VAL, where + ", expected an infinity");
+        TESSARIN_FUZZ_REQUIRE(got && *got == sign * HUGE_VAL, where() + ", expected an infinity");
         return;
     }
     if (r.writtenExponent < -kExtendedPowerLimit || r.power < -kExtendedPowerLimit) {
-        Require(got && *got == 0 && std::signbit(*got) == r.negative, where + ", expected a zero");
+        TESSARIN_FUZZ_REQUIRE(got && *got == 0 && std::signbit(*got) == r.negative, where() + ", expected a zero");
         return;
     }
     // value = 0.significant × 10^decimalExponent
     const long long decimalExponent = r.power + static_cast<long long>(r.significant.size());
     if (decimalExponent > kExtendedPowerLimit + 1) {
-        Require(!got, where + ", expected the overflow fault");
+        TESSARIN_FUZZ_REQUIRE(!got, where() + ", expected the overflow fault");
         return;
     }
     if (decimalExponent == kExtendedPowerLimit + 1) { // about the top of the extended range
-        Require(!got || *got == sign * HUGE_VAL, where + ", expected an infinity or the overflow fault");
+        TESSARIN_FUZZ_REQUIRE(!got || *got == sign * HUGE_VAL, where() + ", expected an infinity or the overflow fault");
         return;
     }
-    Require(got.has_value(), where + ": overflow within the extended range");
+    TESSARIN_FUZZ_REQUIRE(got.has_value(), where() + ": overflow within the extended range");
     const std::string plain = r.significant + "e" + std::to_string(r.power);
     const double expected = sign * std::strtod(plain.c_str(), nullptr);
     if (std::isinf(expected)) {
         // Beyond the largest double; the top binade is cut instead.
-        Require(*got == expected || *got == sign * DBL_MAX, where + ", expected " + Describe(expected));
+        TESSARIN_FUZZ_REQUIRE(*got == expected || *got == sign * DBL_MAX, where() + ", expected " + Describe(expected));
         return;
     }
-    Require(std::signbit(*got) == r.negative, where + ": wrong sign");
-    Require(Within1Ulp(*got, expected), where + ", expected about " + Describe(expected));
+    TESSARIN_FUZZ_REQUIRE(std::signbit(*got) == r.negative, where() + ": wrong sign");
+    TESSARIN_FUZZ_REQUIRE(Within1Ulp(*got, expected), where() + ", expected about " + Describe(expected));
 }
 
 } // namespace
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<double> native = NativeBackendApi().parseNumber(text);
     const std::optional<double> portable = PortableBackendApi().parseNumber(text);
-    Require(native.has_value() == portable.has_value() && (!native || SameDouble(*native, *portable)),
+    TESSARIN_FUZZ_REQUIRE(native.has_value() == portable.has_value() && (!native || SameDouble(*native, *portable)),
             "backends disagree on " + Escaped(text) + ": native "
                 + (native ? Describe(*native) : std::string("overflow")) + ", portable "
                 + (portable ? Describe(*portable) : std::string("overflow")));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,20 @@ namespace tessarin::fuzz {
     std::abort();
 }
 
-inline void Require(bool holds, const std::string& what)
-{
-    if (!holds)
-        Fail(what);
-}
+// Says where a check is, made only when one fails: building the text on
+// every input would cost more than the checks.
+using Where = std::function<std::string()>;
+
+} // namespace tessarin::fuzz
+
+// Checks a property; the message is made only when it does not hold.
+#define TESSARIN_FUZZ_REQUIRE(holds, message)          \
+    do {                                               \
+        if (!(holds))                                  \
+            ::tessarin::fuzz::Fail(message);           \
+    } while (false)
+
+namespace tessarin::fuzz {
 
 // Bytes outside printable ASCII as \xHH, so that a text stays on one line.
 inline std::string Escaped(std::string_view text)
