@@ -7,7 +7,9 @@
 #include <QJsonValue>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "count_text.h"
@@ -191,18 +193,26 @@ WindowInputs ReadEstimateFile(const QString& path)
 
 void SaveFileAtomically(const QString& path, const QByteArray& bytes, const QString& what)
 {
-    const bool existed = QFileInfo::exists(path);
+    const bool existed = QFileInfo(path).isFile();
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    // The reason is taken before commit or cancel clears it.
+    // Unbuffered, so that a write cut short (a full disk) shows in what
+    // write returns: a buffered QSaveFile commits a file cut short by its
+    // final flush as if it were whole.
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QString reason = file.errorString();
-    if (written) {
-        written = file.commit();
-        reason = file.errorString();
-    } else {
-        file.cancelWriting();
+    if (saved) {
+        errno = 0;
+        saved = file.write(bytes) == bytes.size();
+        if (!saved) {
+            reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+            file.cancelWriting();
+        }
     }
-    if (written)
+    if (saved) {
+        saved = file.commit();
+        reason = file.errorString();
+    }
+    if (saved)
         return;
     QString message = QStringLiteral("%1 не сохранен в файл \"%2\" (%3)").arg(what, path, reason);
     if (existed)
