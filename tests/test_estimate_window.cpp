@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -323,6 +325,30 @@ private slots:
         } else {
             QCOMPARE(run.exitCode, 3);
             QCOMPARE(QString::fromUtf8(run.err), faults.first().text + u'\n');
+        }
+    }
+
+    // A saved file holds every input, each in the JSON type of its kind.
+    void savedFileHoldsEveryInput()
+    {
+        const QString file = Path(QStringLiteral("shape.tessarin"));
+        asker_.answer = file;
+        Trigger(*w_, "ActionSave");
+        const QJsonObject root = QJsonDocument::fromJson(ReadAll(file)).object();
+        QCOMPARE(root.value(u"format").toString(), QStringLiteral("tessarin-estimate"));
+        QCOMPARE(root.value(u"version").toInteger(-1), 1);
+        const QJsonObject inputs = root.value(u"inputs").toObject();
+        QCOMPARE(inputs.size(), static_cast<qsizetype>(kWindowInputs.size()));
+        QCOMPARE(inputs.value(u"Edit_b"), QJsonValue(QStringLiteral("7")));
+        QCOMPARE(inputs.value(u"CSpinEdit_WindowCount"), QJsonValue(QStringLiteral("0")));
+        QCOMPARE(inputs.value(u"CheckBox_WindowS"), QJsonValue(false));
+        QCOMPARE(inputs.value(u"ComboBox_SolutionThickness"), QJsonValue(3));
+        for (const tessarin::InputSpec& spec : kWindowInputs) {
+            const QJsonValue value = inputs.value(QLatin1String(spec.name));
+            const bool rightType = spec.kind == InputKind::Check  ? value.isBool()
+                                   : spec.kind == InputKind::List ? value.isDouble()
+                                                                  : value.isString();
+            QVERIFY2(rightType, spec.name);
         }
     }
 

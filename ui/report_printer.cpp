@@ -1,7 +1,7 @@
 #include "report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QTextOption>
 #include <QLibrary>
@@ -133,6 +133,13 @@ std::unique_ptr<QTextDocument> ReportDocument(const QStringList& lines, const QF
 
 void SaveReportAsPdf(const QTextDocument& document, const QString& path, const QString& title)
 {
+    const auto failure = [&path](const QString& reason) {
+        return Exception(QStringLiteral("Отчет не сохранен в файл \"%1\" (%2)").arg(path, reason).toStdString());
+    };
+    // The printer would only say that it cannot begin; the file says why.
+    if (QFile file(path); !file.open(QIODevice::WriteOnly))
+        throw failure(file.errorString());
+
     constexpr double kMarginMillimetres = 10;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -144,11 +151,9 @@ void SaveReportAsPdf(const QTextDocument& document, const QString& path, const Q
                                       QPageLayout::Millimeter));
     try {
         PrintDocumentOn(printer, document);
-    } catch (const Exception&) {
-        throw Exception(QStringLiteral("Отчет не сохранен в файл \"%1\"").arg(path).toStdString());
+    } catch (const Exception& error) {
+        throw failure(QString::fromStdString(error.message()));
     }
-    if (!QFileInfo(path).isFile())
-        throw Exception(QStringLiteral("Отчет не сохранен в файл \"%1\"").arg(path).toStdString());
 }
 
 } // namespace tessarin
