@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "cli_run.h"
+#include "command_line.h"
 #include "version_text.h"
 
 namespace {
@@ -49,6 +50,48 @@ private slots:
         for (const char* option : {"--report", "--pdf", "--version", "--help"})
             QVERIFY2(help.out.contains(option), option);
         QCOMPARE(help.err, QByteArray());
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("estimateFile");
+        QTest::addColumn<QString>("pdfFile");
+        using Mode = CommandLine::Mode;
+        QTest::newRow("nothing: the window") << QStringList{} << int(Mode::Window) << QString() << QString();
+        QTest::newRow("a file: the window with it open")
+            << QStringList{"a.tessarin"} << int(Mode::Window) << "a.tessarin" << QString();
+        QTest::newRow("--report") << QStringList{"--report", "a.tessarin"} << int(Mode::Report) << "a.tessarin"
+                                  << QString();
+        QTest::newRow("--report -") << QStringList{"--report", "-"} << int(Mode::Report) << "-" << QString();
+        QTest::newRow("--report with --pdf") << QStringList{"--pdf", "o.pdf", "--report=a.tessarin"}
+                                             << int(Mode::Report) << "a.tessarin" << "o.pdf";
+        QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Version) << QString() << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << int(Mode::Help) << QString() << QString();
+    }
+
+    // What the program is asked to do, decided before any application object.
+    void modes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(QString, estimateFile);
+        QFETCH(QString, pdfFile);
+        const CommandLine commandLine = ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
+        QCOMPARE(int(commandLine.mode), mode);
+        QCOMPARE(commandLine.estimateFile, estimateFile);
+        QCOMPARE(commandLine.pdfFile, pdfFile);
+    }
+
+    // An option only Qt knows (-platform, -style) is left for the window's
+    // application object to take, rather than refused before it runs.
+    void qtOptionsGoToTheWindow()
+    {
+        const CommandLine commandLine =
+            ParseCommandLine({QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
+        QVERIFY(commandLine.mode == CommandLine::Mode::Error);
+        QVERIFY(!commandLine.commandLineOption);
     }
 
     void usageErrors_data()
