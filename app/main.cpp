@@ -31,6 +31,15 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// Standard error of the report belongs to the report's own messages: Qt's
+// notes about its environment (a missing runtime folder, say) are dropped,
+// and only its errors are passed on.
+void ReportModeMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Print(stderr, message + u'\n');
+}
+
 int UsageError(const QString& message)
 {
     Print(stderr, message + u'\n');
@@ -82,6 +91,7 @@ int main(int argc, char* argv[])
         Print(stdout, QString::fromLocal8Bit(tessarin::VersionText()) + u'\n');
         return 0;
     case CommandLine::Mode::Report:
+        qInstallMessageHandler(ReportModeMessages);
         if (commandLine.pdfFile.isEmpty()) {
             // No display is needed: no platform plugin is loaded.
             QCoreApplication application(argc, argv);
