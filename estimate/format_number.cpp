@@ -80,23 +80,39 @@ Decimal SignificantDigits(Ext magnitude)
     return {digits, exponent};
 }
 
+// The texts are built by appending to one string: besides saying what they
+// write in order, this keeps GCC 12 at -O3 from a false -Wrestrict report
+// inside the temporaries of "." + std::string.
 std::string FixedText(const Decimal& d)
 {
     const int count = static_cast<int>(d.digits.size());
-    if (d.exponent <= 0)
-        return "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + d.digits;
-    if (count <= d.exponent)
-        return d.digits + std::string(static_cast<std::size_t>(d.exponent - count), '0');
-    const auto split = static_cast<std::size_t>(d.exponent);
-    return d.digits.substr(0, split) + "." + d.digits.substr(split);
+    std::string text;
+    if (d.exponent <= 0) {
+        text.append("0.");
+        text.append(static_cast<std::size_t>(-d.exponent), '0');
+        text.append(d.digits);
+    } else if (count <= d.exponent) {
+        text.append(d.digits);
+        text.append(static_cast<std::size_t>(d.exponent - count), '0');
+    } else {
+        const auto split = static_cast<std::size_t>(d.exponent);
+        text.append(d.digits, 0, split);
+        text.push_back('.');
+        text.append(d.digits, split);
+    }
+    return text;
 }
 
 std::string ScientificText(const Decimal& d)
 {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1)
-        text += "." + d.digits.substr(1);
-    return text + "E" + IntegerText(d.exponent - 1);
+    std::string text(1, d.digits.front());
+    if (d.digits.size() > 1) {
+        text.push_back('.');
+        text.append(d.digits, 1);
+    }
+    text.push_back('E');
+    text.append(IntegerText(d.exponent - 1));
+    return text;
 }
 
 } // namespace
@@ -112,10 +128,9 @@ std::string FormatNumber(Ext x)
         return "0";
 
     const Decimal decimal = SignificantDigits(magnitude);
-    const std::string sign = x.IsNegative() ? "-" : "";
-    if (decimal.exponent >= -3 && decimal.exponent <= 15)
-        return sign + FixedText(decimal);
-    return sign + ScientificText(decimal);
+    std::string text = x.IsNegative() ? "-" : "";
+    text.append(decimal.exponent >= -3 && decimal.exponent <= 15 ? FixedText(decimal) : ScientificText(decimal));
+    return text;
 }
 
 } // namespace tessarin

@@ -81,6 +81,15 @@ inline QString PdfInfo(const QString& path, const QString& key)
 
 inline int PdfPages(const QString& path) { return PdfInfo(path, QStringLiteral("Pages")).toInt(); }
 
+// Numbered lines of Russian text, one paragraph each, enough for several pages.
+inline QString LongText(int lines)
+{
+    QStringList paragraphs;
+    for (int i = 1; i <= lines; ++i)
+        paragraphs << QStringLiteral("Строка %1: кладка стен из арболитовых блоков").arg(i);
+    return paragraphs.join(u'\n');
+}
+
 } // namespace print_check
 
 // Leaves the test: skipped on a developer's machine, failed under CI.

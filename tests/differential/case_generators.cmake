@@ -9,6 +9,7 @@ foreach(backend IN ITEMS NATIVE PORTABLE)
         ${CMAKE_CURRENT_LIST_DIR}/canonical_text.cpp ${CMAKE_CURRENT_LIST_DIR}/canonical_text.h
         ${CMAKE_CURRENT_LIST_DIR}/case_source.cpp ${CMAKE_CURRENT_LIST_DIR}/case_source.h)
     target_link_libraries(backend_cases_${name} PRIVATE tessarin_estimate_${name} tessarin_warnings)
+    set_property(GLOBAL APPEND PROPERTY TESSARIN_TEST_PROGRAMS "$<TARGET_FILE:backend_cases_${name}>")
     # A quarter of a million cases through Boost take most of a minute
     # unoptimised under the sanitizers, and seconds optimised.
     foreach(target IN ITEMS tessarin_estimate_${name} backend_cases_${name})
