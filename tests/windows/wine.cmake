@@ -8,6 +8,8 @@ if(ACTION STREQUAL "start")
     # services outlive this script: their output goes to a file, never to
     # the pipes that ctest waits on.
     set(log "$ENV{WINEPREFIX}.log")
+    # The server works in the prefix folder; wineboot fills it.
+    file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
     foreach(command IN ITEMS "${WINESERVER};--persistent=30" "${WINE};wineboot;--init")
         execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_FILE "${log}" ERROR_FILE "${log}")
         if(NOT result STREQUAL "0")
