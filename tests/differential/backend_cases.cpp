@@ -17,6 +17,11 @@
 #include "parse_number.h"
 #include "round_decimals.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace tessarin::cases {
 namespace {
 
@@ -254,6 +259,12 @@ void Calculations(Printer& out, long count)
 
 int main()
 {
+#ifdef _WIN32
+    // The output is compared byte for byte with other platforms' builds: no
+    // carriage return before each line feed.
+    if (_setmode(_fileno(stdout), _O_BINARY) == -1)
+        return 2;
+#endif
     using namespace tessarin::cases;
     Tally tally;
     Printer out(tally);

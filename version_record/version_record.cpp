@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace tessarin {
 
 std::string VersionText()

@@ -1,0 +1,30 @@
+# Starts or stops the Wine of the Windows tests, in the prefix that
+# WINEPREFIX names.
+#   cmake -DACTION=start|stop -DWINE=... -DWINESERVER=... -P wine.cmake
+if(ACTION STREQUAL "start")
+    # The server stays up between the tests, so that Wine's services start
+    # once and not once for each test program; it ends by itself half a
+    # minute after the last program if the stop never comes. It and the
+    # services outlive this script: their output goes to a file, never to
+    # the pipes that ctest waits on.
+    set(log "$ENV{WINEPREFIX}.log")
+    # The server works in the prefix folder; wineboot fills it.
+    file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
+    foreach(command IN ITEMS "${WINESERVER};--persistent=30" "${WINE};wineboot;--init")
+        execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_FILE "${log}" ERROR_FILE "${log}")
+        if(NOT result STREQUAL "0")
+            file(READ "${log}" errors)
+            message(FATAL_ERROR "${command} ended with ${result}:\n${errors}")
+        endif()
+    endforeach()
+elseif(ACTION STREQUAL "stop")
+    # Ends the server and every Wine process of the prefix.
+    execute_process(COMMAND "${WINESERVER}" --kill RESULT_VARIABLE result)
+    if(result STREQUAL "0")
+        message(STATUS "Stopped the Wine server of $ENV{WINEPREFIX}")
+    else()
+        message(STATUS "No Wine server was running for $ENV{WINEPREFIX}")
+    endif()
+else()
+    message(FATAL_ERROR "ACTION is start or stop, not \"${ACTION}\"")
+endif()
