@@ -8,6 +8,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry (its name and icon in a dock).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
     try {
         EnsureDesignFont();
         TFormCalc FormCalc;
