@@ -4,8 +4,9 @@
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<folder> -DAPP_ID=<id> -DICON_SIZES="16;24;..."
 #         -P check_install.cmake
 #
-# 1. Exactly the program, the desktop entry, the metainfo and one icon a
-#    size are installed (no test program, no build tool).
+# 1. Exactly the program, its manual page, the desktop entry, the metainfo,
+#    one icon a size and Debian's copyright and changelog are installed (no
+#    test program, no build tool).
 # 2. Each icon is a PNG of the size its hicolor folder names.
 # 3. The desktop entry starts the installed program and names an installed
 #    icon.
@@ -33,7 +34,8 @@ endif()
 # 1. The installed files.
 set(desktop "usr/share/applications/${APP_ID}.desktop")
 set(metainfo "usr/share/metainfo/${APP_ID}.metainfo.xml")
-set(expected "usr/bin/tessarin" "${desktop}" "${metainfo}")
+set(expected "usr/bin/tessarin" "usr/share/man/man1/tessarin.1.gz" "${desktop}" "${metainfo}"
+             "usr/share/doc/tessarin/copyright" "usr/share/doc/tessarin/changelog.gz")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected "usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
