@@ -1,25 +1,100 @@
-// Start-up: the application, its one window and the event loop.
+// Start-up: the command line decides between the window and the report
+// without a window; the window mode is the application, its one window and
+// the event loop.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 #include "DesignFont.h"
 #include "Unit_calc_block.h"
+#include "command_line.h"
 #include "error_report.h"
+#include "report_command.h"
+#include "version_text.h"
 
-int main(int argc, char* argv[])
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int UsageError(const QString& message)
+{
+    Print(stderr, message + u'\n');
+    return kExitUsage;
+}
+
+int RunWindow(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     // Ties the window to its desktop entry (its name and icon in a dock).
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
+    // The application object has taken Qt's own options by now.
+    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    if (commandLine.mode != CommandLine::Mode::Window)
+        return UsageError(commandLine.mode == CommandLine::Mode::Error ? commandLine.message
+                                                                       : QStringLiteral("Ошибка в командной строке"));
     try {
         EnsureDesignFont();
         TFormCalc FormCalc;
         FormCalc.show();
+        if (!commandLine.estimateFile.isEmpty())
+            RunGuarded(&FormCalc, [&] { FormCalc.OpenEstimate(commandLine.estimateFile); });
         QApplication::exec();
     } catch (const tessarin::Exception& error) {
         StandardErrorReport(nullptr, QString::fromStdString(error.message()));
     } catch (...) {
         // Any other error is reported as an error without a message.
         StandardErrorReport(nullptr, QString());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    switch (commandLine.mode) {
+    case CommandLine::Mode::Window:
+        return RunWindow(argc, argv);
+    case CommandLine::Mode::Error:
+        if (!commandLine.commandLineOption)
+            return RunWindow(argc, argv);
+        return UsageError(commandLine.message);
+    case CommandLine::Mode::Help: {
+        QCoreApplication application(argc, argv);
+        Print(stdout, CommandLineHelp());
+        return 0;
+    }
+    case CommandLine::Mode::Version:
+        Print(stdout, QString::fromLocal8Bit(tessarin::VersionText()) + u'\n');
+        return 0;
+    case CommandLine::Mode::Report:
+        if (commandLine.pdfFile.isEmpty()) {
+            // No display is needed: no platform plugin is loaded.
+            QCoreApplication application(argc, argv);
+            return RunReport(commandLine.estimateFile, commandLine.pdfFile);
+        }
+        {
+            // Laying out the PDF needs fonts, not a display.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication application(argc, argv);
+            return RunReport(commandLine.estimateFile, commandLine.pdfFile);
+        }
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <locale>
 #include <string>
 
+#include "canonical_text.h"
 #include "count_text.h"
 #include "exception.h"
 #include "extended.h"
@@ -107,13 +108,6 @@ QByteArray DescribeDouble(double value)
     return QByteArray::number(value, 'g', 17) + " (" + hex + ")";
 }
 
-bool SameExt(Ext actual, Ext expected)
-{
-    if (expected.IsNan())
-        return actual.IsNan();
-    return actual == expected && actual.IsNegative() == expected.IsNegative();
-}
-
 // A value just above DBL_MAX that still rounds to it as a double.
 Ext JustAboveDoubleMax()
 {
@@ -157,11 +151,13 @@ void TestNumericRules::checkedArithmetic_data()
     QTest::addColumn<char>("op");
     QTest::addColumn<Ext>("b");
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<Ext>("expected");
+    // Every bit of the result: sign, 64-bit significand, binary exponent
+    // ("+8000000000000000p1" is 1), written out rather than worked out.
+    QTest::addColumn<QString>("expected");
 
     const Ext inf = Ext::Infinity();
     const Ext nan = Ext::QuietNaN();
-    const Ext none;
+    const QString none;
 
     QTest::newRow("1/0 -> division by zero") << Ext(1.0) << '/' << Ext(0.0) << Fault::ZeroDivide << none;
     QTest::newRow("-1/-0 -> division by zero") << Ext(-1.0) << '/' << Ext(-0.0) << Fault::ZeroDivide << none;
@@ -170,27 +166,31 @@ void TestNumericRules::checkedArithmetic_data()
     QTest::newRow("inf+-inf -> invalid") << inf << '+' << -inf << Fault::InvalidOp << none;
     QTest::newRow("0*inf -> invalid") << Ext(0.0) << '*' << inf << Fault::InvalidOp << none;
     QTest::newRow("inf/inf -> invalid") << inf << '/' << inf << Fault::InvalidOp << none;
+    // DBL_MAX is 53 ones times 2^971; doubled, the same 53 ones one binary
+    // place higher, beyond any double.
     QTest::newRow("DBL_MAX*2 -> no fault, fits extended")
-        << Ext(DBL_MAX) << '*' << Ext(2.0) << Fault::None << Ext(DBL_MAX) * Ext(2.0);
+        << Ext(DBL_MAX) << '*' << Ext(2.0) << Fault::None << QStringLiteral("+fffffffffffff800p1025");
     QTest::newRow("1e4000*1e1000 -> overflow")
         << Ext::PowerOfTen(4000) << '*' << Ext::PowerOfTen(1000) << Fault::Overflow << none;
     QTest::newRow("1e4900/1e-100 -> overflow")
         << Ext::PowerOfTen(4900) << '/' << Ext(1e-100) << Fault::Overflow << none;
-    QTest::newRow("NaN+1 -> NaN, no fault") << nan << '+' << Ext(1.0) << Fault::None << nan;
-    QTest::newRow("NaN/0 -> NaN, no fault") << nan << '/' << Ext(0.0) << Fault::None << nan;
-    QTest::newRow("NaN*inf -> NaN, no fault") << nan << '*' << inf << Fault::None << nan;
-    QTest::newRow("inf/0 -> inf, no fault") << inf << '/' << Ext(0.0) << Fault::None << inf;
-    QTest::newRow("inf+1 -> inf, no fault") << inf << '+' << Ext(1.0) << Fault::None << inf;
-    QTest::newRow("1/inf -> 0, no fault") << Ext(1.0) << '/' << inf << Fault::None << Ext(0.0);
+    QTest::newRow("NaN+1 -> NaN, no fault") << nan << '+' << Ext(1.0) << Fault::None << QStringLiteral("nan");
+    QTest::newRow("NaN/0 -> NaN, no fault") << nan << '/' << Ext(0.0) << Fault::None << QStringLiteral("nan");
+    QTest::newRow("NaN*inf -> NaN, no fault") << nan << '*' << inf << Fault::None << QStringLiteral("nan");
+    QTest::newRow("inf/0 -> inf, no fault") << inf << '/' << Ext(0.0) << Fault::None << QStringLiteral("+inf");
+    QTest::newRow("inf+1 -> inf, no fault") << inf << '+' << Ext(1.0) << Fault::None << QStringLiteral("+inf");
+    QTest::newRow("1/inf -> 0, no fault") << Ext(1.0) << '/' << inf << Fault::None << QStringLiteral("+0");
+    // The smallest normal is 2^-16382; half of it is the largest power of two
+    // among the denormals.
     QTest::newRow("min normal/2 -> denormal, no fault")
-        << Ext::MinNormal() << '/' << Ext(2.0) << Fault::None << Ext::MinNormal() * Ext(0.5);
+        << Ext::MinNormal() << '/' << Ext(2.0) << Fault::None << QStringLiteral("+8000000000000000p-16382");
     QTest::newRow("min normal squared -> underflows to 0, no fault")
-        << Ext::MinNormal() << '*' << Ext::MinNormal() << Fault::None << Ext(0.0);
+        << Ext::MinNormal() << '*' << Ext::MinNormal() << Fault::None << QStringLiteral("+0");
     QTest::newRow("-min normal*min normal -> -0, no fault")
-        << -Ext::MinNormal() << '*' << Ext::MinNormal() << Fault::None << Ext(-0.0);
+        << -Ext::MinNormal() << '*' << Ext::MinNormal() << Fault::None << QStringLiteral("-0");
+    // 1 + 2^-63 needs all 64 bits of the significand; a double would lose it.
     QTest::newRow("1+2^-63 keeps the extended bit")
-        << Ext(1.0) << '+' << Ext(std::ldexp(1.0, -63)) << Fault::None
-        << Ext(1.0) + Ext(std::ldexp(1.0, -63));
+        << Ext(1.0) << '+' << Ext(std::ldexp(1.0, -63)) << Fault::None << QStringLiteral("+8000000000000001p1");
 }
 
 void TestNumericRules::checkedArithmetic()
@@ -199,7 +199,7 @@ void TestNumericRules::checkedArithmetic()
     QFETCH(char, op);
     QFETCH(Ext, b);
     QFETCH(Fault, fault);
-    QFETCH(Ext, expected);
+    QFETCH(QString, expected);
 
     Ext result;
     const Outcome outcome = Run([&] {
@@ -213,7 +213,7 @@ void TestNumericRules::checkedArithmetic()
     const QByteArray mismatch = FaultMismatch(outcome, fault);
     QVERIFY2(mismatch.isEmpty(), mismatch.constData());
     if (fault == Fault::None)
-        QVERIFY2(SameExt(result, expected), tessarin::FormatNumber(result).c_str());
+        QCOMPARE(QString::fromStdString(tessarin::cases::ExtBits(result)), expected);
 }
 
 void TestNumericRules::storeAsDouble_data()

@@ -19,6 +19,7 @@
 #include "DesignFont.h"
 #include "HintTiming.h"
 #include "error_report.h"
+#include "run_time_hints.h"
 #include "window_fixture.h"
 
 namespace {
@@ -347,6 +348,16 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         QCOMPARE(w_->Control(control)->toolTip(), hint);
+    }
+
+    // The window skips a hint whose control it cannot find, so a misspelt
+    // name in the hint table would pass unnoticed without this.
+    void everyRunTimeHintNamesAControl()
+    {
+        for (const RunTimeHint& hint : kRunTimeHints) {
+            const QString name = QString::fromLatin1(hint.control);
+            QVERIFY2(w_->Form().findChild<QWidget*>(name) != nullptr, qPrintable(name));
+        }
     }
 
     void hintTiming()

@@ -27,6 +27,16 @@ void TCSpinEdit::SetValue(std::int32_t value)
     lineEdit()->setText(QString::number(value));
 }
 
+QString TCSpinEdit::Text() const
+{
+    return lineEdit()->text();
+}
+
+void TCSpinEdit::SetText(const QString& text)
+{
+    lineEdit()->setText(text);
+}
+
 void TCSpinEdit::stepBy(int steps)
 {
     const std::int64_t stepped = std::int64_t{Value()} + std::int64_t{steps} * increment_;

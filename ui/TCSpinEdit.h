@@ -17,6 +17,9 @@ public:
 
     std::int32_t Value();
     void SetValue(std::int32_t value);
+    // The text exactly as it stands, and setting it as typing would.
+    QString Text() const;
+    void SetText(const QString& text);
 
     std::int32_t MinValue() const { return minValue_; }
     std::int32_t MaxValue() const { return maxValue_; }

@@ -1,5 +1,6 @@
 #include "Unit_calc_block.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -31,6 +32,7 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
     tessarin::ShowSiteLabel(*LabelSite);
     FillBlockList();
     ConnectHandlers();
+    CreateFileActions();
     RunGuarded(this, [this] { FormCreate(this); });
 }
 
@@ -68,6 +70,40 @@ void TFormCalc::ConnectHandlers()
     Bind(ComboBox_Door, &QComboBox::activated, &TFormCalc::ComboBox_DoorChange);
     Bind(ComboBox_Brick, &QComboBox::activated, &TFormCalc::ComboBox_BrickChange);
     Bind(ComboBox_WallThickness, &QComboBox::activated, &TFormCalc::ComboBox_WallThicknessChange);
+}
+
+// The file commands have no buttons: they are the window's actions, found
+// by their shortcuts and in the report pane's context menu.
+void TFormCalc::CreateFileActions()
+{
+    struct ActionSpec {
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+        void (TFormCalc::*handler)(QObject*);
+    };
+    const ActionSpec actions[] = {
+        {"ActionSave", "Сохранить расчет", QKeySequence(Qt::CTRL | Qt::Key_S), &TFormCalc::ActionSaveExecute},
+        {"ActionSaveAs", "Сохранить расчет как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         &TFormCalc::ActionSaveAsExecute},
+        {"ActionOpen", "Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &TFormCalc::ActionOpenExecute},
+        {"ActionSaveReportPdf", "Сохранить отчет в PDF…", QKeySequence(), &TFormCalc::ActionSaveReportPdfExecute},
+        {"ActionSaveReportText", "Сохранить отчет как текст…", QKeySequence(),
+         &TFormCalc::ActionSaveReportTextExecute},
+    };
+    for (const ActionSpec& spec : actions) {
+        auto* action = new QAction(QString::fromUtf8(spec.text), this);
+        action->setObjectName(QLatin1String(spec.name));
+        action->setShortcut(spec.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        Bind(action, &QAction::triggered, spec.handler);
+    }
+
+    RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        RunGuarded(this, [&] { CreateReportMenu()->exec(RichEdit->viewport()->mapToGlobal(position)); });
+    });
 }
 
 void TFormCalc::FormCreate(QObject* Sender)

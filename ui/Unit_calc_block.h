@@ -2,9 +2,13 @@
 // The calculator's one window. It keeps no state of its own: every handler
 // reads what it needs from the controls when it runs.
 
+#include <QMenu>
 #include <QWidget>
+#include <memory>
 
 #include "calculation.h"
+#include "file_dialogs.h"
+#include "window_inputs.h"
 #include "ui_Unit_calc_block.h"
 
 class TFormCalc : public QWidget, private Ui::TFormCalc {
@@ -30,6 +34,26 @@ public:
     void ComboBox_DoorChange(QObject* Sender);
     void ComboBox_BrickChange(QObject* Sender);
     void ComboBox_WallThicknessChange(QObject* Sender);
+
+    // Estimate files and the report's export: the window's actions (with
+    // their shortcuts) and the report pane's context menu.
+    void ActionSaveExecute(QObject* Sender);
+    void ActionSaveAsExecute(QObject* Sender);
+    void ActionOpenExecute(QObject* Sender);
+    void ActionSaveReportPdfExecute(QObject* Sender);
+    void ActionSaveReportTextExecute(QObject* Sender);
+
+    // Opens an estimate file: the whole file or, on an error, nothing.
+    void OpenEstimate(const QString& path);
+    // The inputs as they stand, and putting a whole set of them in place.
+    tessarin::WindowInputs Inputs() const;
+    void ApplyInputs(const tessarin::WindowInputs& inputs);
+    // The report pane's context menu: the pane's own commands, then ours.
+    std::unique_ptr<QMenu> CreateReportMenu();
+    // Where the file commands get their file names from.
+    void SetFileNameAsker(AskFileName ask) { askFileName_ = std::move(ask); }
+    // The estimate file that Save writes to; empty until one is saved or opened.
+    const QString& EstimateFile() const { return estimateFile_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,4 +83,15 @@ private:
 
     tessarin::CalcInputs GatherInputs();
     void ShowReport(const std::vector<std::string>& lines);
+
+    void CreateFileActions();
+    void SaveEstimateAs();
+    QString AskFor(FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
+                   const QString& suffix, const QString& suggested);
+    QString ReportFileSuggestion(const QString& suffix) const;
+
+    // The two things the window keeps besides its controls: the file of the
+    // estimate being worked on and how it asks for file names.
+    QString estimateFile_;
+    AskFileName askFileName_ = AskWithFileDialog;
 };

@@ -1,6 +1,9 @@
 #include "report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPageLayout>
+#include <QTextOption>
 #include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
@@ -114,6 +117,43 @@ void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title)
     const std::string refusal = CupsRefusal();
     if (!refusal.empty())
         throw Exception(refusal);
+}
+
+std::unique_ptr<QTextDocument> ReportDocument(const QStringList& lines, const QFont& font)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    // A text edit's document wraps a word longer than the line anywhere.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    document->setPlainText(lines.join(u'\n'));
+    return document;
+}
+
+void SaveReportAsPdf(const QTextDocument& document, const QString& path, const QString& title)
+{
+    const auto failure = [&path](const QString& reason) {
+        return Exception(QStringLiteral("Отчет не сохранен в файл \"%1\" (%2)").arg(path, reason).toStdString());
+    };
+    // The printer would only say that it cannot begin; the file says why.
+    if (QFile file(path); !file.open(QIODevice::WriteOnly))
+        throw failure(file.errorString());
+
+    constexpr double kMarginMillimetres = 10;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(title);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
+                                                kMarginMillimetres),
+                                      QPageLayout::Millimeter));
+    try {
+        PrintDocumentOn(printer, document);
+    } catch (const Exception& error) {
+        throw failure(QString::fromStdString(error.message()));
+    }
 }
 
 } // namespace tessarin

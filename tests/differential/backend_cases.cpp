@@ -20,6 +20,14 @@
 namespace tessarin::cases {
 namespace {
 
+std::string Quoted(const std::string& text)
+{
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 // How often each fault was met, and how many extended results were
 // denormal: the comparison checks that the cases reach them.
 class Tally {
@@ -163,7 +171,7 @@ void Parsing(Printer& out, long count)
     Random random(2);
     for (long i = 0; i < count; ++i) {
         const std::string text = random.Chance(70) ? InputText(random) : HalfwayText(random);
-        out.Begin("parse", i, "\"" + Escaped(text) + "\"");
+        out.Begin("parse", i, Quoted(Escaped(text)));
         out.Field("value", Outcome([&] { return DoubleBits(ParseNumber(text)); }));
         out.End();
     }
@@ -176,7 +184,8 @@ void Rounding(Printer& out, long count)
         const double x = AnyDouble(random);
         out.Begin("round", i, DoubleBits(x));
         for (const std::int8_t d : {0, -2, -3}) {
-            const std::string name = "d" + std::to_string(d);
+            std::string name = "d";
+            name += std::to_string(d);
             out.Field(name.c_str(), Outcome([&] {
                 const Ext rounded = RoundDecimals(Ext(x), d);
                 return FormatNumber(rounded) + "/" + ExtBits(rounded);
@@ -226,10 +235,15 @@ void Calculations(Printer& out, long count)
         out.Begin("calc", i, Describe(in));
         const CalcReport report = Calculate(in);
         out.Field("cleared", report.cleared ? "1" : "0");
-        out.Field("fault", report.fault ? "!" + FaultName(report.fault) : "-");
+        std::string fault = "-";
+        if (report.fault)
+            fault.assign("!").append(FaultName(report.fault));
+        out.Field("fault", fault);
         std::string lines;
-        for (const std::string& line : report.lines)
-            lines += "|" + line;
+        for (const std::string& line : report.lines) {
+            lines += '|';
+            lines += line;
+        }
         out.Field("lines", lines);
         out.End();
     }

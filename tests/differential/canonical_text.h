@@ -35,7 +35,9 @@ std::string Outcome(F&& f)
     try {
         return f();
     } catch (const Exception&) {
-        return "!" + FaultName(std::current_exception());
+        std::string text = "!";
+        text += FaultName(std::current_exception());
+        return text;
     }
 }
 

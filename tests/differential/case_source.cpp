@@ -138,8 +138,10 @@ double ShortDecimal(Random& random)
 std::string PlausibleText(Random& random, std::int64_t low, std::int64_t high)
 {
     std::string text = std::to_string(random.Between(low, high));
-    if (random.Chance(40))
-        text += (random.Chance(50) ? "," : ".") + Digits(random, static_cast<int>(random.Between(1, 3)));
+    if (random.Chance(40)) {
+        text += random.Chance(50) ? ',' : '.';
+        text += Digits(random, static_cast<int>(random.Between(1, 3)));
+    }
     return text;
 }
 
@@ -257,10 +259,14 @@ std::string HalfwayText(Random& random)
     if (digits.size() == all.size() && random.Chance(50))
         digits += "1";
     const long exponent = static_cast<long>(all.size()) - 1 - decimalShift;
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1)
-        text += (random.Chance(50) ? "," : ".") + digits.substr(1);
-    return text + "e" + std::to_string(exponent);
+    std::string text(1, digits.front());
+    if (digits.size() > 1) {
+        text += random.Chance(50) ? ',' : '.';
+        text.append(digits, 1);
+    }
+    text += 'e';
+    text += std::to_string(exponent);
+    return text;
 }
 
 std::string InputText(Random& random)

@@ -1,0 +1,73 @@
+#include "report_command.h"
+
+#include <QTextDocument>
+
+#include <cstdio>
+
+#include "DesignFont.h"
+#include "calculation.h"
+#include "command_line.h"
+#include "error_report.h"
+#include "estimate_file.h"
+#include "exception.h"
+#include "report_printer.h"
+#include "report_text.h"
+
+namespace {
+
+void Write(std::FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// A message as the error box would show it, on a line of its own.
+void WriteError(const QString& message)
+{
+    Write(stderr, ErrorBoxText(message).toUtf8() + '\n');
+}
+
+QString FaultMessage(const std::exception_ptr& fault)
+{
+    try {
+        std::rethrow_exception(fault);
+    } catch (const tessarin::Exception& error) {
+        return QString::fromStdString(error.message());
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+int RunReport(const QString& estimateFile, const QString& pdfFile)
+{
+    tessarin::CalcReport report;
+    try {
+        report = tessarin::Calculate(tessarin::ToCalcInputs(tessarin::ReadEstimateFile(estimateFile)));
+    } catch (const tessarin::Exception& error) {
+        WriteError(QString::fromStdString(error.message()));
+        return kExitBadFile;
+    }
+
+    // A fault before the report pane would have been emptied leaves no line.
+    const QStringList lines = report.cleared ? tessarin::ReportLines(report.lines) : QStringList();
+    if (pdfFile.isEmpty()) {
+        Write(stdout, tessarin::ReportText(lines));
+    } else if (!report.fault) {
+        // A report cut short by a fault is not written as a document.
+        EnsureDesignFont();
+        try {
+            tessarin::SaveReportAsPdf(*tessarin::ReportDocument(lines, DesignFont(16)), pdfFile,
+                                      QStringLiteral("Расчет"));
+        } catch (const tessarin::Exception& error) {
+            WriteError(QString::fromStdString(error.message()));
+            return kExitBadFile;
+        }
+    }
+    if (report.fault) {
+        WriteError(FaultMessage(report.fault));
+        return kExitFault;
+    }
+    return 0;
+}

@@ -1,0 +1,228 @@
+#include "estimate_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "count_text.h"
+#include "exception.h"
+
+namespace tessarin {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& fileName, const QString& problem)
+{
+    throw Exception(QStringLiteral("Файл \"%1\": %2").arg(fileName, problem).toStdString());
+}
+
+QString KindName(InputKind kind)
+{
+    switch (kind) {
+    case InputKind::Edit:
+    case InputKind::Count:
+        return QStringLiteral("строка");
+    case InputKind::Check:
+        return QStringLiteral("true или false");
+    case InputKind::List:
+        return QStringLiteral("целое число");
+    }
+    return {};
+}
+
+// A JSON number that is a whole number in int's range.
+bool WholeNumber(const QJsonValue& value, int& result)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return false;
+    result = static_cast<int>(number);
+    return true;
+}
+
+WindowInputs::Value ReadInput(const InputSpec& spec, const QJsonValue& value, const QString& fileName)
+{
+    const QString name = QString::fromLatin1(spec.name);
+    const auto wrongType = [&] {
+        Fail(fileName, QStringLiteral("значение \"%1\" должно быть: %2").arg(name, KindName(spec.kind)));
+    };
+    switch (spec.kind) {
+    case InputKind::Edit:
+    case InputKind::Count: {
+        if (!value.isString())
+            wrongType();
+        const QString text = value.toString();
+        if (text.size() > kMaxInputTextLength)
+            Fail(fileName, QStringLiteral("текст \"%1\" длиннее %2 знаков").arg(name).arg(kMaxInputTextLength));
+        return text;
+    }
+    case InputKind::Check:
+        if (!value.isBool())
+            wrongType();
+        return value.toBool();
+    case InputKind::List: {
+        int index = 0;
+        if (!WholeNumber(value, index))
+            wrongType();
+        const auto count = static_cast<int>(spec.items.size());
+        if (index < 0 || index >= count)
+            Fail(fileName,
+                 QStringLiteral("в списке \"%1\" нет пункта %2 (пункты от 0 до %3)").arg(name).arg(index).arg(count - 1));
+        return index;
+    }
+    }
+    return {};
+}
+
+// A total-area check box is disabled while its group's count is 0, and so
+// is the count field while the box is checked: the window can never get
+// into that state, and a window put into it could not leave it.
+void CheckOpeningGroups(const WindowInputs& inputs, const QString& fileName)
+{
+    for (const OpeningControls& group : kOpeningControls) {
+        const QString check = QString::fromLatin1(group.totalCheck);
+        const QString count = QString::fromLatin1(group.count);
+        if (inputs.checked(check) && ReadCountText(inputs.text(count).toStdString()).value_or(0) == 0)
+            Fail(fileName, QStringLiteral("\"%1\" отмечен, а количество \"%2\" равно 0").arg(check, count));
+    }
+}
+
+} // namespace
+
+QString FileNameForMessages(const QString& path)
+{
+    return path == u"-" ? QStringLiteral("стандартный ввод") : path;
+}
+
+WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(fileName, QStringLiteral("это не JSON (%1, позиция %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        Fail(fileName, QStringLiteral("это не расчет Tessarin"));
+    const QJsonObject root = document.object();
+
+    if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kEstimateFormat)))
+        Fail(fileName, QStringLiteral("это не расчет Tessarin (\"format\" не \"%1\")").arg(QLatin1String(kEstimateFormat)));
+    int version = 0;
+    if (!WholeNumber(root.value(QLatin1String("version")), version) || version < 1)
+        Fail(fileName, QStringLiteral("\"version\" должно быть целым числом от 1"));
+    if (version > kEstimateVersion)
+        Fail(fileName, QStringLiteral("расчет сохранен более новой версией программы (версия файла %1, "
+                                      "эта программа читает версию %2)")
+                           .arg(version)
+                           .arg(kEstimateVersion));
+    for (const QString& key : root.keys()) {
+        if (key != u"format" && key != u"version" && key != u"inputs")
+            Fail(fileName, QStringLiteral("неизвестное поле \"%1\"").arg(key));
+    }
+
+    const QJsonValue inputsValue = root.value(QLatin1String("inputs"));
+    if (!inputsValue.isObject())
+        Fail(fileName, QStringLiteral("\"inputs\" должно быть объектом"));
+    const QJsonObject fields = inputsValue.toObject();
+
+    WindowInputs inputs;
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        const int index = InputIndex(field.key());
+        if (index < 0)
+            Fail(fileName, QStringLiteral("неизвестное поле ввода \"%1\"").arg(field.key()));
+        const auto at = static_cast<std::size_t>(index);
+        inputs.set(at, ReadInput(kWindowInputs[at], field.value(), fileName));
+    }
+    CheckOpeningGroups(inputs, fileName);
+    return inputs;
+}
+
+QByteArray SerializeEstimate(const WindowInputs& inputs)
+{
+    QJsonObject fields;
+    for (std::size_t i = 0; i < kWindowInputs.size(); ++i) {
+        const QString name = QString::fromLatin1(kWindowInputs[i].name);
+        std::visit([&](const auto& value) { fields.insert(name, value); }, inputs.value(i));
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(kEstimateFormat));
+    root.insert(QStringLiteral("version"), kEstimateVersion);
+    root.insert(QStringLiteral("inputs"), fields);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+WindowInputs ReadEstimate(QIODevice& device, const QString& fileName)
+{
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 count = device.read(buffer, sizeof buffer);
+        if (count < 0)
+            Fail(fileName, QStringLiteral("не удалось прочитать (%1)").arg(device.errorString()));
+        if (count == 0)
+            break;
+        bytes.append(buffer, count);
+        if (bytes.size() > kMaxEstimateFileSize)
+            Fail(fileName, QStringLiteral("файл больше 1 МиБ"));
+    }
+    return ParseEstimate(bytes, fileName);
+}
+
+WindowInputs ReadEstimateFile(const QString& path)
+{
+    const QString fileName = FileNameForMessages(path);
+    QFile file;
+    const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        Fail(fileName, QStringLiteral("не удалось открыть (%1)").arg(file.errorString()));
+    if (!file.isSequential() && file.size() > kMaxEstimateFileSize)
+        Fail(fileName, QStringLiteral("файл больше 1 МиБ"));
+    return ReadEstimate(file, fileName);
+}
+
+void SaveFileAtomically(const QString& path, const QByteArray& bytes, const QString& what)
+{
+    const bool existed = QFileInfo(path).isFile();
+    QSaveFile file(path);
+    // Unbuffered, so that a write cut short (a full disk) shows in what
+    // write returns: a buffered QSaveFile commits a file cut short by its
+    // final flush as if it were whole.
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QString reason = file.errorString();
+    if (saved) {
+        errno = 0;
+        saved = file.write(bytes) == bytes.size();
+        if (!saved) {
+            reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+            file.cancelWriting();
+        }
+    }
+    if (saved) {
+        saved = file.commit();
+        reason = file.errorString();
+    }
+    if (saved)
+        return;
+    QString message = QStringLiteral("%1 не сохранен в файл \"%2\" (%3)").arg(what, path, reason);
+    if (existed)
+        message += QStringLiteral(": прежний файл остался без изменений");
+    throw Exception(message.toStdString());
+}
+
+void SaveEstimateFile(const QString& path, const WindowInputs& inputs)
+{
+    SaveFileAtomically(path, SerializeEstimate(inputs), QStringLiteral("Расчет"));
+}
+
+} // namespace tessarin

@@ -1,0 +1,150 @@
+#pragma once
+// The inputs of the calculator window, as an estimate file holds them: every
+// edit, count field, check box and drop-down list, by object name.
+
+#include <QAnyStringView>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <variant>
+
+#include "block_presets.h"
+#include "calculation.h"
+
+namespace tessarin {
+
+enum class InputKind {
+    Edit,   // a line edit: its text
+    Count,  // a count field: its text, read as a count when calculating
+    Check,  // a check box: checked or not
+    List,   // a drop-down list: its selected index
+};
+
+// One input of the window with its start-up value (the value after the
+// window's creation, presets copied) and, for a list, its items.
+struct InputSpec {
+    const char* name;
+    InputKind kind;
+    const char* startText = "";  // Edit, Count
+    bool startChecked = false;   // Check
+    int startIndex = 0;          // List
+    std::span<const char* const> items{};  // List
+};
+
+namespace input_items {
+inline constexpr std::array<const char*, 5> kBrick{"Свои размеры", BlockPresetTable[0].name, BlockPresetTable[1].name,
+                                                   BlockPresetTable[2].name, BlockPresetTable[3].name};
+inline constexpr std::array<const char*, 5> kWallThickness{"0,5", "1", "1,5", "2", "2,5"};
+inline constexpr std::array<const char*, 6> kSolutionThickness{"2", "5", "7", "10", "15", "20"};
+inline constexpr std::array<const char*, 6> kMasonrymesh{"Каждый ряд",  "Через 1 ряд",  "Через 2 ряда",
+                                                         "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
+inline constexpr std::array<const char*, 7> kWindow{
+    "Свои размеры",
+    "1,15 х 1,90 м Одностворчатые",
+    "0,85 х 1,15 м Одностворчатые",
+    "1,15 х 1,90 м Двустворчатые",
+    "1,30 х 2,20 м Двустворчатые",
+    "1,50 х 1,90 м Двустворчатые",
+    "2,40 х 2,10 м Трехстворчатые",
+};
+inline constexpr std::array<const char*, 4> kDoor{"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"};
+} // namespace input_items
+
+constexpr InputSpec EditInput(const char* name, const char* start) { return {name, InputKind::Edit, start}; }
+constexpr InputSpec CountInput(const char* name) { return {name, InputKind::Count, "0"}; }
+constexpr InputSpec CheckInput(const char* name) { return {name, InputKind::Check}; }
+constexpr InputSpec ListInput(const char* name, int start, std::span<const char* const> items)
+{
+    return {name, InputKind::List, "", false, start, items};
+}
+
+// Every input of the window, in the order of the window's groups. The window
+// tests check this table against the window itself.
+inline constexpr std::array<InputSpec, 31> kWindowInputs{{
+    EditInput("Edit_b", "7"),
+    EditInput("Edit_a", "8"),
+    EditInput("Edit_h", "3"),
+    CheckInput("CheckBox_S"),
+    EditInput("Edit_S", "0"),
+
+    ListInput("ComboBox_Brick", 1, input_items::kBrick),
+    EditInput("Edit_BrickLong", BlockPresetTable[0].length),
+    EditInput("Edit_BrickWidth", BlockPresetTable[0].width),
+    EditInput("Edit_BrickHeight", BlockPresetTable[0].height),
+    EditInput("Edit_BrickWeight", BlockPresetTable[0].weight),
+    EditInput("Edit_BrickPrice", BlockPresetTable[0].price),
+    ListInput("ComboBox_WallThickness", 0, input_items::kWallThickness),
+    ListInput("ComboBox_SolutionThickness", 3, input_items::kSolutionThickness),
+    ListInput("ComboBox_Masonrymesh", 5, input_items::kMasonrymesh),
+
+    CountInput("CSpinEdit_FrontCount"),
+    EditInput("Edit_FrontWidth", "0"),
+    EditInput("Edit_FrontLong", "0"),
+    CheckInput("CheckBox_FrontS"),
+    EditInput("Edit_FrontS", "0"),
+
+    CountInput("CSpinEdit_WindowCount"),
+    ListInput("ComboBox_Window", 0, input_items::kWindow),
+    EditInput("Edit_WindowWidth", "0"),
+    EditInput("Edit_WindowHeight", "0"),
+    CheckInput("CheckBox_WindowS"),
+    EditInput("Edit_WindowS", "0"),
+
+    CountInput("CSpinEdit_DoorCount"),
+    ListInput("ComboBox_Door", 0, input_items::kDoor),
+    EditInput("Edit_DoorWidth", "0"),
+    EditInput("Edit_DoorHeight", "0"),
+    CheckInput("CheckBox_DoorS"),
+    EditInput("Edit_DoorS", "0"),
+}};
+
+// The longest text a line edit of the window holds (Qt's default maximum).
+inline constexpr int kMaxInputTextLength = 32767;
+
+// Each opening group's count field and total-area check box.
+struct OpeningControls {
+    const char* count;
+    const char* totalCheck;
+};
+inline constexpr std::array<OpeningControls, 3> kOpeningControls{{
+    {"CSpinEdit_FrontCount", "CheckBox_FrontS"},
+    {"CSpinEdit_WindowCount", "CheckBox_WindowS"},
+    {"CSpinEdit_DoorCount", "CheckBox_DoorS"},
+}};
+
+// The position of an input in kWindowInputs, or -1.
+int InputIndex(QAnyStringView name);
+
+// A value of every input of the window: a text for edits and count fields,
+// a bool for check boxes, an index for lists.
+class WindowInputs {
+public:
+    using Value = std::variant<QString, bool, int>;
+
+    // Every input at its start-up value.
+    WindowInputs();
+
+    const Value& value(std::size_t index) const { return values_[index]; }
+    // The value must be of the input's kind.
+    void set(std::size_t index, Value value) { values_[index] = std::move(value); }
+
+    // By name; the name must be in kWindowInputs and of that kind.
+    QString text(QAnyStringView name) const;
+    bool checked(QAnyStringView name) const;
+    int index(QAnyStringView name) const;
+
+    bool operator==(const WindowInputs&) const = default;
+
+private:
+    std::array<Value, kWindowInputs.size()> values_;
+};
+
+// What a calculation started with Enter reads from a window holding these
+// inputs: the edits' texts, the lists' item texts, count texts read without
+// clamping (a text that is not a count reads as 0).
+CalcInputs ToCalcInputs(const WindowInputs& inputs);
+
+} // namespace tessarin

@@ -1,0 +1,190 @@
+// Estimate files and the report's export: the window asks for file names
+// and applies what the estimate file module returns.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+#include "Unit_calc_block.h"
+#include "estimate_file.h"
+#include "report_printer.h"
+#include "report_text.h"
+
+namespace {
+
+const QString kEstimateFilter = QStringLiteral("Расчет Tessarin (*.tessarin)");
+const QString kEstimateSuffix = QStringLiteral("tessarin");
+
+template <class Control>
+Control* Find(const QWidget& form, const char* name)
+{
+    auto* control = form.findChild<Control*>(QLatin1String(name));
+    if (control == nullptr)
+        throw std::logic_error(std::string("the window has no input ") + name);
+    return control;
+}
+
+} // namespace
+
+tessarin::WindowInputs TFormCalc::Inputs() const
+{
+    tessarin::WindowInputs inputs;
+    for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
+        const tessarin::InputSpec& spec = tessarin::kWindowInputs[i];
+        switch (spec.kind) {
+        case tessarin::InputKind::Edit:
+            inputs.set(i, Find<QLineEdit>(*this, spec.name)->text());
+            break;
+        case tessarin::InputKind::Count:
+            inputs.set(i, Find<TCSpinEdit>(*this, spec.name)->Text());
+            break;
+        case tessarin::InputKind::Check:
+            inputs.set(i, Find<QCheckBox>(*this, spec.name)->isChecked());
+            break;
+        case tessarin::InputKind::List:
+            inputs.set(i, Find<QComboBox>(*this, spec.name)->currentIndex());
+            break;
+        }
+    }
+    return inputs;
+}
+
+// Lists first, selected without their preset copy, so that the edits' texts
+// stand as given; then the texts and boxes; then the groups are brought into
+// the states those values give.
+void TFormCalc::ApplyInputs(const tessarin::WindowInputs& inputs)
+{
+    using tessarin::InputKind;
+    for (const InputKind kind : {InputKind::List, InputKind::Edit, InputKind::Count, InputKind::Check}) {
+        for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
+            const tessarin::InputSpec& spec = tessarin::kWindowInputs[i];
+            if (spec.kind != kind)
+                continue;
+            const auto& value = inputs.value(i);
+            switch (kind) {
+            case InputKind::List:
+                Find<QComboBox>(*this, spec.name)->setCurrentIndex(std::get<int>(value));
+                break;
+            case InputKind::Edit:
+                Find<QLineEdit>(*this, spec.name)->setText(std::get<QString>(value));
+                break;
+            case InputKind::Count:
+                Find<TCSpinEdit>(*this, spec.name)->SetText(std::get<QString>(value));
+                break;
+            case InputKind::Check:
+                Find<QCheckBox>(*this, spec.name)->setChecked(std::get<bool>(value));
+                break;
+            }
+        }
+    }
+
+    // As the window's creation does it; a checked total-area box then
+    // disables its group's count and sizes again, as checking it does.
+    CheckBox_WindowSClick(this);
+    CheckBox_DoorSClick(this);
+    CheckBox_FrontSClick(this);
+    CheckBox_SClick(this);
+    ComboBox_WallThicknessChange(this);
+    CSpinEdit_FrontCountChange(this);
+    CSpinEdit_WindowCountChange(this);
+    CSpinEdit_DoorCountChange(this);
+    if (CheckBox_WindowS->isChecked())
+        CheckBox_WindowSClick(this);
+    if (CheckBox_DoorS->isChecked())
+        CheckBox_DoorSClick(this);
+    if (CheckBox_FrontS->isChecked())
+        CheckBox_FrontSClick(this);
+    RealignLeftPane();
+}
+
+void TFormCalc::OpenEstimate(const QString& path)
+{
+    const tessarin::WindowInputs inputs = tessarin::ReadEstimateFile(path);
+    ApplyInputs(inputs);
+    // No report of other inputs stays beside these.
+    RichEdit->clear();
+    estimateFile_ = path;
+}
+
+QString TFormCalc::AskFor(FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
+                          const QString& suffix, const QString& suggested)
+{
+    return askFileName_(this, {purpose, caption, filter, suffix, suggested});
+}
+
+// Beside the estimate file and named after it, or in the home folder.
+QString TFormCalc::ReportFileSuggestion(const QString& suffix) const
+{
+    if (estimateFile_.isEmpty())
+        return QDir::home().filePath(QStringLiteral("Расчет.") + suffix);
+    const QFileInfo estimate(estimateFile_);
+    return estimate.dir().filePath(estimate.completeBaseName() + u'.' + suffix);
+}
+
+void TFormCalc::ActionOpenExecute(QObject*)
+{
+    const QString suggested = estimateFile_.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile_).path();
+    const QString path = AskFor(FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"), kEstimateFilter,
+                                QString(), suggested);
+    if (!path.isEmpty())
+        OpenEstimate(path);
+}
+
+void TFormCalc::ActionSaveExecute(QObject*)
+{
+    if (estimateFile_.isEmpty())
+        SaveEstimateAs();
+    else
+        tessarin::SaveEstimateFile(estimateFile_, Inputs());
+}
+
+void TFormCalc::ActionSaveAsExecute(QObject*) { SaveEstimateAs(); }
+
+void TFormCalc::SaveEstimateAs()
+{
+    const QString suggested =
+        estimateFile_.isEmpty() ? QDir::home().filePath(QStringLiteral("Расчет.tessarin")) : estimateFile_;
+    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"), kEstimateFilter,
+                                kEstimateSuffix, suggested);
+    if (path.isEmpty())
+        return;
+    tessarin::SaveEstimateFile(path, Inputs());
+    estimateFile_ = path;
+}
+
+void TFormCalc::ActionSaveReportPdfExecute(QObject*)
+{
+    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
+                                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                                ReportFileSuggestion(QStringLiteral("pdf")));
+    if (!path.isEmpty())
+        tessarin::SaveReportAsPdf(*RichEdit->document(), path, QStringLiteral("Расчет"));
+}
+
+void TFormCalc::ActionSaveReportTextExecute(QObject*)
+{
+    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет как текст"),
+                                QStringLiteral("Текст (*.txt)"), QStringLiteral("txt"),
+                                ReportFileSuggestion(QStringLiteral("txt")));
+    if (path.isEmpty())
+        return;
+    // An empty pane holds no line at all.
+    const QString text = RichEdit->toPlainText();
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+    tessarin::SaveFileAtomically(path, tessarin::ReportText(lines), QStringLiteral("Отчет"));
+}
+
+std::unique_ptr<QMenu> TFormCalc::CreateReportMenu()
+{
+    std::unique_ptr<QMenu> menu(RichEdit->createStandardContextMenu());
+    menu->addSeparator();
+    for (const char* name : {"ActionSave", "ActionSaveAs", "ActionOpen"})
+        menu->addAction(Find<QAction>(*this, name));
+    menu->addSeparator();
+    for (const char* name : {"ActionSaveReportPdf", "ActionSaveReportText"})
+        menu->addAction(Find<QAction>(*this, name));
+    return menu;
+}
