@@ -5,20 +5,24 @@
 #         -P check_install.cmake
 #
 # 1. Exactly the program, its manual page, the desktop entry, the metainfo,
-#    one icon a size and Debian's copyright and changelog are installed (no
-#    test program, no build tool).
+#    the estimate file type, one icon a size and Debian's copyright and
+#    changelog are installed (no test program, no build tool).
 # 2. Each icon is a PNG of the size its hicolor folder names.
 # 3. The desktop entry starts the installed program and names an installed
 #    icon.
 # 4. desktop-file-validate and appstreamcli (offline) find no error or
 #    warning; appstreamcli also checks the tree: the launchable's desktop
 #    entry is there.
+# 5. update-mime-database reads the file type, maps *.tessarin to it, and the
+#    desktop entry offers to open that type.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
-if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
-    message(FATAL_ERROR "desktop-file-validate or appstreamcli is missing (scripts/install-deps test installs them)")
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI OR NOT UPDATE_MIME_DATABASE)
+    message(FATAL_ERROR "desktop-file-validate, appstreamcli or update-mime-database is missing "
+                        "(scripts/install-deps test installs them)")
 endif()
 
 set(failures "")
@@ -35,7 +39,8 @@ endif()
 set(desktop "usr/share/applications/${APP_ID}.desktop")
 set(metainfo "usr/share/metainfo/${APP_ID}.metainfo.xml")
 set(expected "usr/bin/tessarin" "usr/share/man/man1/tessarin.1.gz" "${desktop}" "${metainfo}"
-             "usr/share/doc/tessarin/copyright" "usr/share/doc/tessarin/changelog.gz")
+             "usr/share/doc/tessarin/copyright" "usr/share/doc/tessarin/changelog.gz"
+             "usr/share/mime/packages/${APP_ID}.xml")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected "usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
@@ -89,6 +94,24 @@ endfunction()
 validate("${DESKTOP_FILE_VALIDATE}" "${root}/${desktop}")
 validate("${APPSTREAMCLI}" validate --no-net --no-color "${root}/${metainfo}")
 validate("${APPSTREAMCLI}" validate-tree --no-net --no-color "${root}")
+
+# 5. The file type, in a copy of the installed MIME folder (the database it
+#    makes is no part of the package).
+file(COPY "${root}/usr/share/mime" DESTINATION "${WORK_DIR}")
+execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${WORK_DIR}/mime" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(globs "")
+if(EXISTS "${WORK_DIR}/mime/globs2")
+    file(STRINGS "${WORK_DIR}/mime/globs2" globs REGEX "[*][.]tessarin$")
+endif()
+set(desktop_types "")
+if(EXISTS "${root}/${desktop}")
+    file(STRINGS "${root}/${desktop}" desktop_types REGEX "^MimeType=")
+endif()
+if(NOT result EQUAL 0 OR output MATCHES "[Ee]rror|[Ww]arning" OR NOT globs MATCHES ":application/x-tessarin-estimate:"
+   OR NOT desktop_types MATCHES "^MimeType=(.*;)?application/x-tessarin-estimate[\\;]")
+    list(APPEND failures "file type: update-mime-database ${result} ${output}; globs ${globs}; desktop ${desktop_types}")
+endif()
 
 if(failures)
     list(JOIN failures "\n" text)
