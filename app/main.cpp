@@ -49,6 +49,8 @@ int UsageError(const QString& message)
 int RunWindow(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry (its name and icon in a dock).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
     // The application object has taken Qt's own options by now.
     const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     if (commandLine.mode != CommandLine::Mode::Window)

@@ -1,5 +1,6 @@
 #pragma once
-// A label that reports a click with the left mouse button.
+// A label that reports a click with the left mouse button, or a press
+// through its accessibility interface.
 
 #include <QLabel>
 
@@ -8,6 +9,9 @@ class TLinkLabel : public QLabel {
 
 public:
     using QLabel::QLabel;
+
+    // Reports a click, as one with the mouse does.
+    void Press() { emit Click(); }
 
 signals:
     void Click();

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
+#include "AccessibleControls.h"
 #include "DesignFont.h"
 #include "HintTiming.h"
 #include "error_report.h"
@@ -13,7 +16,13 @@
 
 TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleControls();
     setupUi(this);
+    // A total-area edit stands beside its check box, not beside a label:
+    // screen readers name it by the check box's text.
+    for (auto [edit, check] : {std::pair{Edit_S, CheckBox_S}, std::pair{Edit_FrontS, CheckBox_FrontS},
+                               std::pair{Edit_WindowS, CheckBox_WindowS}, std::pair{Edit_DoorS, CheckBox_DoorS}})
+        edit->setAccessibleName(check->text());
     move(549, 309);
     setFont(DesignFont(11));
     RichEdit->setFont(DesignFont(16));
