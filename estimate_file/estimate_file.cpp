@@ -51,13 +51,13 @@ bool WholeNumber(const QJsonValue& value, int& result)
     return true;
 }
 
-WindowInputs::Value ReadInput(const InputSpec& spec, const QJsonValue& value, const QString& fileName)
+WindowInputs::Value ReadInput(const InputSpec& input, const QJsonValue& value, const QString& fileName)
 {
-    const QString name = QString::fromLatin1(spec.name);
+    const QString name = QString::fromLatin1(input.name);
     const auto wrongType = [&] {
-        Fail(fileName, QStringLiteral("значение \"%1\" должно быть: %2").arg(name, KindName(spec.kind)));
+        Fail(fileName, QStringLiteral("значение \"%1\" должно быть: %2").arg(name, KindName(input.kind)));
     };
-    switch (spec.kind) {
+    switch (input.kind) {
     case InputKind::Edit:
     case InputKind::Count: {
         if (!value.isString())
@@ -75,7 +75,7 @@ WindowInputs::Value ReadInput(const InputSpec& spec, const QJsonValue& value, co
         int index = 0;
         if (!WholeNumber(value, index))
             wrongType();
-        const auto count = static_cast<int>(spec.items.size());
+        const auto count = static_cast<int>(input.items.size());
         if (index < 0 || index >= count)
             Fail(fileName,
                  QStringLiteral("в списке \"%1\" нет пункта %2 (пункты от 0 до %3)").arg(name).arg(index).arg(count - 1));

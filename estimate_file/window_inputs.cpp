@@ -30,17 +30,17 @@ int InputIndex(QAnyStringView name)
 WindowInputs::WindowInputs()
 {
     for (std::size_t i = 0; i < kWindowInputs.size(); ++i) {
-        const InputSpec& spec = kWindowInputs[i];
-        switch (spec.kind) {
+        const InputSpec& input = kWindowInputs[i];
+        switch (input.kind) {
         case InputKind::Edit:
         case InputKind::Count:
-            values_[i] = QString::fromUtf8(spec.startText);
+            values_[i] = QString::fromUtf8(input.startText);
             break;
         case InputKind::Check:
-            values_[i] = spec.startChecked;
+            values_[i] = input.startChecked;
             break;
         case InputKind::List:
-            values_[i] = spec.startIndex;
+            values_[i] = input.startIndex;
             break;
         }
     }
@@ -59,11 +59,11 @@ std::string Text(const WindowInputs& inputs, const char* name)
 
 std::string ItemText(const WindowInputs& inputs, const char* name)
 {
-    const InputSpec& spec = kWindowInputs[IndexOf(QLatin1String(name))];
+    const InputSpec& input = kWindowInputs[IndexOf(QLatin1String(name))];
     const int index = inputs.index(QLatin1String(name));
-    if (index < 0 || static_cast<std::size_t>(index) >= spec.items.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= input.items.size())
         return {};
-    return spec.items[static_cast<std::size_t>(index)];
+    return input.items[static_cast<std::size_t>(index)];
 }
 
 std::int32_t Count(const WindowInputs& inputs, const char* name)

@@ -17,6 +17,7 @@
 #include "DesignFont.h"
 #include "TLinkLabel.h"
 #include "site_address.h"
+#include "url_catcher.h"
 #include "window_fixture.h"
 
 namespace {
@@ -38,17 +39,6 @@ QString Name(QObject* object)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
-
-// Receives the addresses that QDesktopServices hands to a registered handler.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 } // namespace
 
@@ -207,11 +197,7 @@ private slots:
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(catcher.urls.size(), 1);
         QVERIFY(catcher.urls.front().toEncoded().startsWith(QByteArray(tessarin::kSiteAddress) + "?"));
     }

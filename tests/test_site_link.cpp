@@ -12,6 +12,7 @@
 #include "site_address.h"
 #include "site_link.h"
 #include "version_text.h"
+#include "url_catcher.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,17 +24,6 @@ QByteArray ExpectedAddress()
 {
     return QByteArray(tessarin::kSiteAddress) + QByteArray::fromStdString(kQuery) + "1.0.0.1";
 }
-
-// Receives the addresses that QDesktopServices hands to a registered handler.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 // Sets an environment variable (or removes it, for nullopt) for the life of
 // the object; the browser that xdg-open starts sees it.
@@ -180,12 +170,8 @@ void TestSiteLink::labelShowsTheHost()
 void TestSiteLink::clickOpensTheAddressThroughDesktopServices()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     WindowFixture window;
     window.Click(QStringLiteral("LabelSite"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.front().toEncoded(), ExpectedAddress());
