@@ -92,27 +92,27 @@ void SetRandomState(WindowFixture& w, quint32 seed)
 {
     QRandomGenerator random(seed);
     const auto pick = [&random](const QStringList& list) { return list.at(random.bounded(list.size())); };
-    for (const tessarin::InputSpec& spec : kWindowInputs) {
-        if (spec.kind == InputKind::List)
-            w.Pick(QLatin1String(spec.name), random.bounded(static_cast<int>(spec.items.size())));
+    for (const tessarin::InputSpec& entry : kWindowInputs) {
+        if (entry.kind == InputKind::List)
+            w.Pick(QLatin1String(entry.name), random.bounded(static_cast<int>(entry.items.size())));
     }
-    for (const tessarin::InputSpec& spec : kWindowInputs) {
-        if (spec.kind == InputKind::Count && random.bounded(3) != 0)
-            w.Control<TCSpinEdit>(QLatin1String(spec.name))->SetText(pick(kCountTexts));
+    for (const tessarin::InputSpec& entry : kWindowInputs) {
+        if (entry.kind == InputKind::Count && random.bounded(3) != 0)
+            w.Control<TCSpinEdit>(QLatin1String(entry.name))->SetText(pick(kCountTexts));
     }
-    for (const tessarin::InputSpec& spec : kWindowInputs) {
-        auto* box = spec.kind == InputKind::Check ? w.Control<QCheckBox>(QLatin1String(spec.name)) : nullptr;
+    for (const tessarin::InputSpec& entry : kWindowInputs) {
+        auto* box = entry.kind == InputKind::Check ? w.Control<QCheckBox>(QLatin1String(entry.name)) : nullptr;
         if (box != nullptr && box->isEnabled() && random.bounded(2) == 0)
             box->click();
     }
-    for (const tessarin::InputSpec& spec : kWindowInputs) {
-        if (spec.kind != InputKind::Edit || random.bounded(2) == 0)
+    for (const tessarin::InputSpec& entry : kWindowInputs) {
+        if (entry.kind != InputKind::Edit || random.bounded(2) == 0)
             continue;
         // Mostly plain numbers, so that many reports run to their end.
         QString text = random.bounded(10) != 0 ? QString::number(random.bounded(1, 900)) : pick(kTextPieces);
         if (random.bounded(8) == 0)
             text += pick(kTextPieces);
-        w.SetText(QLatin1String(spec.name), text);
+        w.SetText(QLatin1String(entry.name), text);
     }
 }
 
@@ -242,8 +242,8 @@ private slots:
             inWindow.insert(list->objectName(), InputKind::List);
 
         QMap<QString, InputKind> inTable;
-        for (const tessarin::InputSpec& spec : kWindowInputs)
-            inTable.insert(QString::fromLatin1(spec.name), spec.kind);
+        for (const tessarin::InputSpec& entry : kWindowInputs)
+            inTable.insert(QString::fromLatin1(entry.name), entry.kind);
         QCOMPARE(inTable.size(), static_cast<qsizetype>(kWindowInputs.size()));  // no name twice
         QCOMPARE(inTable.keys(), inWindow.keys());
         for (auto it = inTable.cbegin(); it != inTable.cend(); ++it)
@@ -256,21 +256,21 @@ private slots:
         }());
         QVERIFY(form.Inputs() == tessarin::WindowInputs());
 
-        for (const tessarin::InputSpec& spec : kWindowInputs) {
-            const QString name = QString::fromLatin1(spec.name);
-            if (spec.kind == InputKind::List) {
+        for (const tessarin::InputSpec& entry : kWindowInputs) {
+            const QString name = QString::fromLatin1(entry.name);
+            if (entry.kind == InputKind::List) {
                 auto* list = w_->Control<QComboBox>(name);
                 QStringList items;
-                for (const char* item : spec.items)
+                for (const char* item : entry.items)
                     items << QString::fromUtf8(item);
                 QStringList shown;
                 for (int i = 0; i < list->count(); ++i)
                     shown << list->itemText(i);
                 QCOMPARE(shown, items);
                 QVERIFY2(!list->isEditable(), qPrintable(name));
-            } else if (spec.kind != InputKind::Check) {
+            } else if (entry.kind != InputKind::Check) {
                 // A longer text from a file would be cut by the edit.
-                auto* edit = spec.kind == InputKind::Edit ? w_->Control<QLineEdit>(name)
+                auto* edit = entry.kind == InputKind::Edit ? w_->Control<QLineEdit>(name)
                                                           : w_->Control<TCSpinEdit>(name)->findChild<QLineEdit*>();
                 QCOMPARE(edit->maxLength(), tessarin::kMaxInputTextLength);
             }
@@ -343,12 +343,12 @@ private slots:
         QCOMPARE(inputs.value(u"CSpinEdit_WindowCount"), QJsonValue(QStringLiteral("0")));
         QCOMPARE(inputs.value(u"CheckBox_WindowS"), QJsonValue(false));
         QCOMPARE(inputs.value(u"ComboBox_SolutionThickness"), QJsonValue(3));
-        for (const tessarin::InputSpec& spec : kWindowInputs) {
-            const QJsonValue value = inputs.value(QLatin1String(spec.name));
-            const bool rightType = spec.kind == InputKind::Check  ? value.isBool()
-                                   : spec.kind == InputKind::List ? value.isDouble()
+        for (const tessarin::InputSpec& entry : kWindowInputs) {
+            const QJsonValue value = inputs.value(QLatin1String(entry.name));
+            const bool rightType = entry.kind == InputKind::Check  ? value.isBool()
+                                   : entry.kind == InputKind::List ? value.isDouble()
                                                                   : value.isString();
-            QVERIFY2(rightType, spec.name);
+            QVERIFY2(rightType, entry.name);
         }
     }
 

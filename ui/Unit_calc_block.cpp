@@ -91,13 +91,13 @@ void TFormCalc::CreateFileActions()
         {"ActionSaveReportText", "Сохранить отчет как текст…", QKeySequence(),
          &TFormCalc::ActionSaveReportTextExecute},
     };
-    for (const ActionSpec& spec : actions) {
-        auto* action = new QAction(QString::fromUtf8(spec.text), this);
-        action->setObjectName(QLatin1String(spec.name));
-        action->setShortcut(spec.shortcut);
+    for (const ActionSpec& entry : actions) {
+        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(entry.shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        Bind(action, &QAction::triggered, spec.handler);
+        Bind(action, &QAction::triggered, entry.handler);
     }
 
     RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -33,19 +33,19 @@ tessarin::WindowInputs TFormCalc::Inputs() const
 {
     tessarin::WindowInputs inputs;
     for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
-        const tessarin::InputSpec& spec = tessarin::kWindowInputs[i];
-        switch (spec.kind) {
+        const tessarin::InputSpec& entry = tessarin::kWindowInputs[i];
+        switch (entry.kind) {
         case tessarin::InputKind::Edit:
-            inputs.set(i, Find<QLineEdit>(*this, spec.name)->text());
+            inputs.set(i, Find<QLineEdit>(*this, entry.name)->text());
             break;
         case tessarin::InputKind::Count:
-            inputs.set(i, Find<TCSpinEdit>(*this, spec.name)->Text());
+            inputs.set(i, Find<TCSpinEdit>(*this, entry.name)->Text());
             break;
         case tessarin::InputKind::Check:
-            inputs.set(i, Find<QCheckBox>(*this, spec.name)->isChecked());
+            inputs.set(i, Find<QCheckBox>(*this, entry.name)->isChecked());
             break;
         case tessarin::InputKind::List:
-            inputs.set(i, Find<QComboBox>(*this, spec.name)->currentIndex());
+            inputs.set(i, Find<QComboBox>(*this, entry.name)->currentIndex());
             break;
         }
     }
@@ -60,22 +60,22 @@ void TFormCalc::ApplyInputs(const tessarin::WindowInputs& inputs)
     using tessarin::InputKind;
     for (const InputKind kind : {InputKind::List, InputKind::Edit, InputKind::Count, InputKind::Check}) {
         for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
-            const tessarin::InputSpec& spec = tessarin::kWindowInputs[i];
-            if (spec.kind != kind)
+            const tessarin::InputSpec& entry = tessarin::kWindowInputs[i];
+            if (entry.kind != kind)
                 continue;
             const auto& value = inputs.value(i);
             switch (kind) {
             case InputKind::List:
-                Find<QComboBox>(*this, spec.name)->setCurrentIndex(std::get<int>(value));
+                Find<QComboBox>(*this, entry.name)->setCurrentIndex(std::get<int>(value));
                 break;
             case InputKind::Edit:
-                Find<QLineEdit>(*this, spec.name)->setText(std::get<QString>(value));
+                Find<QLineEdit>(*this, entry.name)->setText(std::get<QString>(value));
                 break;
             case InputKind::Count:
-                Find<TCSpinEdit>(*this, spec.name)->SetText(std::get<QString>(value));
+                Find<TCSpinEdit>(*this, entry.name)->SetText(std::get<QString>(value));
                 break;
             case InputKind::Check:
-                Find<QCheckBox>(*this, spec.name)->setChecked(std::get<bool>(value));
+                Find<QCheckBox>(*this, entry.name)->setChecked(std::get<bool>(value));
                 break;
             }
         }
