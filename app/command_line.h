@@ -9,15 +9,15 @@ namespace tessarin {
 
 struct CommandLine {
     enum class Mode {
-        Window,   // the window, with an estimate file open if one is named
-        Report,   // an estimate's report on standard output, or as a PDF file
+        Window, // the window, with an estimate file open if one is named
+        Report, // an estimate's report on standard output, or as a PDF file
         Help,
         Version,
-        Error,    // a usage error: message holds it
+        Error, // a usage error: message holds it
     };
     Mode mode = Mode::Window;
-    QString estimateFile;  // Window: the file to open; Report: the file or "-"
-    QString pdfFile;       // Report: where the PDF goes, if asked
+    QString estimateFile; // Window: the file to open; Report: the file or "-"
+    QString pdfFile;      // Report: where the PDF goes, if asked
     QString message;
     // Whether a command-line option (--report, --pdf, --help, --version) was
     // given: a usage error without one may be an option of Qt's own that the

@@ -24,10 +24,7 @@ void Write(std::FILE* stream, const QByteArray& bytes)
 }
 
 // A message as the error box would show it, on a line of its own.
-void WriteError(const QString& message)
-{
-    Write(stderr, ErrorBoxText(message).toUtf8() + '\n');
-}
+void WriteError(const QString& message) { Write(stderr, ErrorBoxText(message).toUtf8() + '\n'); }
 
 QString FaultMessage(const std::exception_ptr& fault)
 {

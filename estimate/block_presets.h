@@ -8,10 +8,10 @@ namespace tessarin {
 
 struct BlockPreset {
     const char* name;
-    const char* length;  // mm
-    const char* width;   // mm
-    const char* height;  // mm
-    const char* weight;  // kg
+    const char* length; // mm
+    const char* width;  // mm
+    const char* height; // mm
+    const char* weight; // kg
     const char* price;
 };
 

@@ -13,39 +13,36 @@ namespace {
 // Every quantity is stored as a double where it is defined; each formula
 // runs in extended precision from left to right.
 struct Masonry {
-    double T = 0;     // wall thickness, blocks
-    double j = 0;     // joint, m
-    double L = 0;     // block length, m
-    double W = 0;     // block width, m
-    double H = 0;     // block height, m
-    double q = 0;     // weight of one block, kg
-    double p = 0;     // price of one block
-    double A1 = 0;    // block face area, m2
-    double A2 = 0;    // joint strips along the face, m2
-    double Vm = 0;    // mortar per block, m3
-    double N = 0;     // number of blocks
-    double Wb = 0;    // weight of the blocks, kg
-    double Cb = 0;    // price of the blocks
-    double Vmt = 0;   // mortar volume, m3
-    double Wm = 0;    // mortar weight, kg
-    double Wt = 0;    // total weight, kg
-    double Tmm = 0;   // wall thickness, mm
-    double Vb = 0;    // volume of the blocks, m3
-    double Npm3 = 0;  // blocks in 1 m3
-    double Wpm3 = 0;  // weight of 1 m3 of blocks, kg
-    double R = 0;     // number of courses
-    double Hopt = 0;  // wall height, mm
-    double Load = 0;  // load on the foundation, kg/cm2
-    double Mesh = 0;  // length of masonry mesh, m
+    double T = 0;    // wall thickness, blocks
+    double j = 0;    // joint, m
+    double L = 0;    // block length, m
+    double W = 0;    // block width, m
+    double H = 0;    // block height, m
+    double q = 0;    // weight of one block, kg
+    double p = 0;    // price of one block
+    double A1 = 0;   // block face area, m2
+    double A2 = 0;   // joint strips along the face, m2
+    double Vm = 0;   // mortar per block, m3
+    double N = 0;    // number of blocks
+    double Wb = 0;   // weight of the blocks, kg
+    double Cb = 0;   // price of the blocks
+    double Vmt = 0;  // mortar volume, m3
+    double Wm = 0;   // mortar weight, kg
+    double Wt = 0;   // total weight, kg
+    double Tmm = 0;  // wall thickness, mm
+    double Vb = 0;   // volume of the blocks, m3
+    double Npm3 = 0; // blocks in 1 m3
+    double Wpm3 = 0; // weight of 1 m3 of blocks, kg
+    double R = 0;    // number of courses
+    double Hopt = 0; // wall height, mm
+    double Load = 0; // load on the foundation, kg/cm2
+    double Mesh = 0; // length of masonry mesh, m
 };
 
 constexpr double kMillimetre = 0.001;
-constexpr double kMortarDensity = 1900;  // kg per m3
+constexpr double kMortarDensity = 1900; // kg per m3
 
-double Millimetres(const std::string& text)
-{
-    return (Ext(ParseNumber(text)) * kMillimetre).Store();
-}
+double Millimetres(const std::string& text) { return (Ext(ParseNumber(text)) * kMillimetre).Store(); }
 
 Masonry Compute(const CalcInputs& in, const Envelope& envelope, double netWallArea)
 {
@@ -62,8 +59,7 @@ Masonry Compute(const CalcInputs& in, const Envelope& envelope, double netWallAr
     const auto twoT = [&] { return Ext(m.T) * 2; };
     m.A1 = (Ext(m.L) * m.H).Store();
     m.A2 = (Ext(m.L) * m.j + Ext(m.H) * m.j).Store();
-    m.Vm = ((Ext(m.L) * m.j * m.W + Ext(m.H) * m.j * m.W) + ((twoT() - 1) / twoT()) * (Ext(m.L) * m.j * m.H))
-               .Store();
+    m.Vm = ((Ext(m.L) * m.j * m.W + Ext(m.H) * m.j * m.W) + ((twoT() - 1) / twoT()) * (Ext(m.L) * m.j * m.H)).Store();
     m.N = RoundDecimals((Ext(netWallArea) / (Ext(m.A1) + m.A2)) * twoT(), 0).Store();
     m.Wb = (Ext(m.q) * m.N).Store();
     m.Cb = (Ext(m.p) * m.N).Store();
@@ -88,7 +84,7 @@ Masonry Compute(const CalcInputs& in, const Envelope& envelope, double netWallAr
 }
 
 struct LineSpec {
-    const char* label;  // nullptr for an empty line
+    const char* label; // nullptr for an empty line
     double Masonry::*value;
     Rounding rounding;
     const char* unit;

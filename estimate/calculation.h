@@ -12,33 +12,33 @@
 namespace tessarin {
 
 struct OpeningInputs {
-    std::int32_t count = 0;      // the count field's value
-    std::string width;           // width edit
-    std::string height;          // height edit (the gable's "long" edit)
-    std::string total;           // total-area edit
-    bool totalChecked = false;   // total-area check box
+    std::int32_t count = 0;    // the count field's value
+    std::string width;         // width edit
+    std::string height;        // height edit (the gable's "long" edit)
+    std::string total;         // total-area edit
+    bool totalChecked = false; // total-area check box
 };
 
 struct CalcInputs {
     // Envelope.
-    std::string length;          // Edit_b
-    std::string width;           // Edit_a
-    std::string height;          // Edit_h
-    std::string totalArea;       // Edit_S
+    std::string length;    // Edit_b
+    std::string width;     // Edit_a
+    std::string height;    // Edit_h
+    std::string totalArea; // Edit_S
     bool envelopeTotalMode = false;
     // Openings.
     OpeningInputs gables;
     OpeningInputs windows;
     OpeningInputs doors;
     // Block and masonry.
-    std::string wallThickness;   // text of the selected wall thickness
-    std::string jointThickness;  // text of the selected joint thickness
+    std::string wallThickness;  // text of the selected wall thickness
+    std::string jointThickness; // text of the selected joint thickness
     std::string blockLength;
     std::string blockWidth;
     std::string blockHeight;
     std::string blockWeight;
     std::string blockPrice;
-    int meshIndex = 0;           // selected index of the mesh step list
+    int meshIndex = 0; // selected index of the mesh step list
 };
 
 struct CalcReport {

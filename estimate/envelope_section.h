@@ -10,11 +10,11 @@ namespace tessarin {
 TESSARIN_BACKEND_BEGIN
 
 struct Envelope {
-    bool totalMode = false;      // the total wall area is typed instead
-    double perimeter = 0;        // 0 in total mode
-    double cornerHeight = 0;     // 0 in total mode
-    double grossWallArea = 0;    // 0 in total mode; only reported
-    double typedTotalArea = 0;   // the typed total, read in every mode
+    bool totalMode = false;    // the total wall area is typed instead
+    double perimeter = 0;      // 0 in total mode
+    double cornerHeight = 0;   // 0 in total mode
+    double grossWallArea = 0;  // 0 in total mode; only reported
+    double typedTotalArea = 0; // the typed total, read in every mode
 };
 
 // Reads the envelope inputs and forms its quantities; nothing is written.

@@ -33,8 +33,8 @@ struct PortableBackend {
     // The x87 extended format: the exponent of its largest finite values
     // (below 2^16384), of its smallest normal value and of its denormal
     // spacing.
-    static constexpr int kMaxExponent = 16384;   // frexp exponent of the largest finite values
-    static constexpr int kMinExponent = -16381;  // frexp exponent of 2^-16382
+    static constexpr int kMaxExponent = 16384;  // frexp exponent of the largest finite values
+    static constexpr int kMinExponent = -16381; // frexp exponent of 2^-16382
     static constexpr int kDenormalSpacing = -16445;
 
     template <unsigned Bits>
@@ -46,8 +46,8 @@ struct PortableBackend {
     // so Boost itself never flushes nor overflows.
     using Rep = Float<64>;
     static_assert(std::numeric_limits<Rep>::digits == 64, "the extended type has a 64-bit significand");
-    static_assert(std::numeric_limits<Rep>::max_exponent > 2 * kMaxExponent + 64
-                      && std::numeric_limits<Rep>::min_exponent < 2 * kDenormalSpacing - 64,
+    static_assert(std::numeric_limits<Rep>::max_exponent > 2 * kMaxExponent + 64 &&
+                      std::numeric_limits<Rep>::min_exponent < 2 * kDenormalSpacing - 64,
                   "Rep holds every product and quotient of two extended values");
     static_assert(std::numeric_limits<Rep>::has_infinity && std::numeric_limits<Rep>::has_quiet_NaN,
                   "Rep has infinities and NaN");
@@ -136,10 +136,7 @@ private:
     static bool Unordered(const Rep& a, const Rep& b) { return IsNan(a) || IsNan(b); }
 
     // A finite non-zero value below the smallest normal extended value.
-    static bool IsTiny(const Rep& r)
-    {
-        return IsFinite(r) && !r.is_zero() && BinaryExponent(r) < kMinExponent;
-    }
+    static bool IsTiny(const Rep& r) { return IsFinite(r) && !r.is_zero() && BinaryExponent(r) < kMinExponent; }
 
     // A result rounded to 64 bits that is too large for the extended range
     // becomes infinite, as it does on the x87 with rounding to nearest.
@@ -184,8 +181,7 @@ private:
     // 2^-16445, ties to even. `value` is exact, or rounded to 128 bits with
     // `side` telling for a value exactly halfway whether the exact one lies
     // above (1), below (-1) or on it (0).
-    template <class Value, class Side>
-    static Rep ToDenormalGrid(const Value& value, Side side)
+    template <class Value, class Side> static Rep ToDenormalGrid(const Value& value, Side side)
     {
         const bool negative = boost::multiprecision::signbit(value) != 0;
         const Value scaled = boost::multiprecision::ldexp(boost::multiprecision::abs(value), -kDenormalSpacing);

@@ -29,15 +29,9 @@ struct DecimalNumber {
     std::int64_t exponent = 0; // as written after "e", capped
 };
 
-bool IsWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A comma is read as the decimal point, whatever the regional settings say.
 std::string WithPoints(std::string_view text)

@@ -17,10 +17,7 @@ void ReportLine(std::vector<std::string>& report, const std::string& label, Ext 
     report.push_back(label + NumberText(value, rounding) + unit);
 }
 
-void BlankLine(std::vector<std::string>& report)
-{
-    report.emplace_back();
-}
+void BlankLine(std::vector<std::string>& report) { report.emplace_back(); }
 
 TESSARIN_BACKEND_END
 } // namespace tessarin

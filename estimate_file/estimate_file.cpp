@@ -77,8 +77,10 @@ WindowInputs::Value ReadInput(const InputSpec& input, const QJsonValue& value, c
             wrongType();
         const auto count = static_cast<int>(input.items.size());
         if (index < 0 || index >= count)
-            Fail(fileName,
-                 QStringLiteral("в списке \"%1\" нет пункта %2 (пункты от 0 до %3)").arg(name).arg(index).arg(count - 1));
+            Fail(fileName, QStringLiteral("в списке \"%1\" нет пункта %2 (пункты от 0 до %3)")
+                               .arg(name)
+                               .arg(index)
+                               .arg(count - 1));
         return index;
     }
     }
@@ -100,10 +102,7 @@ void CheckOpeningGroups(const WindowInputs& inputs, const QString& fileName)
 
 } // namespace
 
-QString FileNameForMessages(const QString& path)
-{
-    return path == u"-" ? QStringLiteral("стандартный ввод") : path;
-}
+QString FileNameForMessages(const QString& path) { return path == u"-" ? QStringLiteral("стандартный ввод") : path; }
 
 WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
 {
@@ -116,7 +115,8 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
     const QJsonObject root = document.object();
 
     if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kEstimateFormat)))
-        Fail(fileName, QStringLiteral("это не расчет Tessarin (\"format\" не \"%1\")").arg(QLatin1String(kEstimateFormat)));
+        Fail(fileName,
+             QStringLiteral("это не расчет Tessarin (\"format\" не \"%1\")").arg(QLatin1String(kEstimateFormat)));
     int version = 0;
     if (!WholeNumber(root.value(QLatin1String("version")), version) || version < 1)
         Fail(fileName, QStringLiteral("\"version\" должно быть целым числом от 1"));
@@ -182,8 +182,8 @@ WindowInputs ReadEstimateFile(const QString& path)
 {
     const QString fileName = FileNameForMessages(path);
     QFile file;
-    const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    const bool opened =
+        path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
         Fail(fileName, QStringLiteral("не удалось открыть (%1)").arg(file.errorString()));
     if (!file.isSequential() && file.size() > kMaxEstimateFileSize)

@@ -84,11 +84,10 @@ CalcInputs ToCalcInputs(const WindowInputs& inputs)
     in.totalArea = Text(inputs, "Edit_S");
     in.envelopeTotalMode = Checked(inputs, "CheckBox_S");
 
-    in.gables = {Count(inputs, "CSpinEdit_FrontCount"), Text(inputs, "Edit_FrontWidth"),
-                 Text(inputs, "Edit_FrontLong"), Text(inputs, "Edit_FrontS"), Checked(inputs, "CheckBox_FrontS")};
+    in.gables = {Count(inputs, "CSpinEdit_FrontCount"), Text(inputs, "Edit_FrontWidth"), Text(inputs, "Edit_FrontLong"),
+                 Text(inputs, "Edit_FrontS"), Checked(inputs, "CheckBox_FrontS")};
     in.windows = {Count(inputs, "CSpinEdit_WindowCount"), Text(inputs, "Edit_WindowWidth"),
-                  Text(inputs, "Edit_WindowHeight"), Text(inputs, "Edit_WindowS"),
-                  Checked(inputs, "CheckBox_WindowS")};
+                  Text(inputs, "Edit_WindowHeight"), Text(inputs, "Edit_WindowS"), Checked(inputs, "CheckBox_WindowS")};
     in.doors = {Count(inputs, "CSpinEdit_DoorCount"), Text(inputs, "Edit_DoorWidth"), Text(inputs, "Edit_DoorHeight"),
                 Text(inputs, "Edit_DoorS"), Checked(inputs, "CheckBox_DoorS")};
 

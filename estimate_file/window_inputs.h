@@ -17,10 +17,10 @@
 namespace tessarin {
 
 enum class InputKind {
-    Edit,   // a line edit: its text
-    Count,  // a count field: its text, read as a count when calculating
-    Check,  // a check box: checked or not
-    List,   // a drop-down list: its selected index
+    Edit,  // a line edit: its text
+    Count, // a count field: its text, read as a count when calculating
+    Check, // a check box: checked or not
+    List,  // a drop-down list: its selected index
 };
 
 // One input of the window with its start-up value (the value after the
@@ -28,10 +28,10 @@ enum class InputKind {
 struct InputSpec {
     const char* name;
     InputKind kind;
-    const char* startText = "";  // Edit, Count
-    bool startChecked = false;   // Check
-    int startIndex = 0;          // List
-    std::span<const char* const> items{};  // List
+    const char* startText = "";           // Edit, Count
+    bool startChecked = false;            // Check
+    int startIndex = 0;                   // List
+    std::span<const char* const> items{}; // List
 };
 
 namespace input_items {
@@ -39,7 +39,7 @@ inline constexpr std::array<const char*, 5> kBrick{"Свои размеры", Bl
                                                    BlockPresetTable[2].name, BlockPresetTable[3].name};
 inline constexpr std::array<const char*, 5> kWallThickness{"0,5", "1", "1,5", "2", "2,5"};
 inline constexpr std::array<const char*, 6> kSolutionThickness{"2", "5", "7", "10", "15", "20"};
-inline constexpr std::array<const char*, 6> kMasonrymesh{"Каждый ряд",  "Через 1 ряд",  "Через 2 ряда",
+inline constexpr std::array<const char*, 6> kMasonrymesh{"Каждый ряд",   "Через 1 ряд",  "Через 2 ряда",
                                                          "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
 inline constexpr std::array<const char*, 7> kWindow{
     "Свои размеры",

@@ -22,13 +22,13 @@
 namespace tessarin::fuzz {
 namespace {
 
-constexpr std::array<std::string CalcInputs::*, 4> kEnvelopeTexts{
-    &CalcInputs::length, &CalcInputs::width, &CalcInputs::height, &CalcInputs::totalArea};
-constexpr std::array<std::string OpeningInputs::*, 3> kOpeningTexts{
-    &OpeningInputs::width, &OpeningInputs::height, &OpeningInputs::total};
+constexpr std::array<std::string CalcInputs::*, 4> kEnvelopeTexts{&CalcInputs::length, &CalcInputs::width,
+                                                                  &CalcInputs::height, &CalcInputs::totalArea};
+constexpr std::array<std::string OpeningInputs::*, 3> kOpeningTexts{&OpeningInputs::width, &OpeningInputs::height,
+                                                                    &OpeningInputs::total};
 constexpr std::array<std::string CalcInputs::*, 7> kBlockTexts{
     &CalcInputs::wallThickness, &CalcInputs::jointThickness, &CalcInputs::blockLength, &CalcInputs::blockWidth,
-    &CalcInputs::blockHeight, &CalcInputs::blockWeight, &CalcInputs::blockPrice};
+    &CalcInputs::blockHeight,   &CalcInputs::blockWeight,    &CalcInputs::blockPrice};
 
 class Reader {
 public:
@@ -125,7 +125,11 @@ bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = byte < 0x80           ? 1
+                                   : (byte >> 5) == 0x6  ? 2
+                                   : (byte >> 4) == 0xE  ? 3
+                                   : (byte >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -159,18 +163,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tessarin::CalcReport portable = PortableBackendApi().calculate(in);
     const std::string nativeFault = FaultMessage(native.fault, where);
     const std::string portableFault = FaultMessage(portable.fault, where);
-    TESSARIN_FUZZ_REQUIRE(native.cleared == portable.cleared && native.lines == portable.lines && nativeFault == portableFault,
-            where() + ": backends disagree (faults \"" + nativeFault + "\" and \"" + portableFault + "\", "
-                + std::to_string(native.lines.size()) + " and " + std::to_string(portable.lines.size()) + " lines)");
+    TESSARIN_FUZZ_REQUIRE(
+        native.cleared == portable.cleared && native.lines == portable.lines && nativeFault == portableFault,
+        where() + ": backends disagree (faults \"" + nativeFault + "\" and \"" + portableFault + "\", " +
+            std::to_string(native.lines.size()) + " and " + std::to_string(portable.lines.size()) + " lines)");
 
     TESSARIN_FUZZ_REQUIRE(native.cleared || (native.fault && native.lines.empty()),
-            where() + ": the pane is kept only by a fault before the first line");
+                          where() + ": the pane is kept only by a fault before the first line");
     const std::size_t full = FullLineCount(in);
     if (native.fault)
         TESSARIN_FUZZ_REQUIRE(native.lines.size() < full, where() + ": a fault after the last line");
     else
-        TESSARIN_FUZZ_REQUIRE(native.lines.size() == full, where() + ": " + std::to_string(native.lines.size()) + " lines, expected "
-                                                 + std::to_string(full));
+        TESSARIN_FUZZ_REQUIRE(native.lines.size() == full, where() + ": " + std::to_string(native.lines.size()) +
+                                                               " lines, expected " + std::to_string(full));
     for (const std::string& line : native.lines) {
         TESSARIN_FUZZ_REQUIRE(line.find(',') == std::string::npos, where() + ": a comma in " + Escaped(line));
         TESSARIN_FUZZ_REQUIRE(IsValidUtf8(line), where() + ": not UTF-8: " + Escaped(line));

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<std::int32_t> read = tessarin::ReadCountText(text);
     const std::optional<std::int32_t> expected = Reference(text);
-    TESSARIN_FUZZ_REQUIRE(read == expected,
-            "count text " + Escaped(text) + " read as " + Describe(read) + ", expected " + Describe(expected));
+    TESSARIN_FUZZ_REQUIRE(read == expected, "count text " + Escaped(text) + " read as " + Describe(read) +
+                                                ", expected " + Describe(expected));
     return 0;
 }

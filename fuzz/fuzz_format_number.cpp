@@ -107,8 +107,8 @@ std::string Describe(const ExtParts& x)
         break;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%s0x%016llxp%d", x.negative ? "-" : "", static_cast<unsigned long long>(x.significand),
-                  x.exponent);
+    std::snprintf(text, sizeof text, "%s0x%016llxp%d", x.negative ? "-" : "",
+                  static_cast<unsigned long long>(x.significand), x.exponent);
     return text + (" = " + ValueOf(x).str(25));
 }
 
@@ -171,15 +171,15 @@ bool HasReportShape(const std::string& text, int& significantDigits, bool& scien
         std::string_view exponent = rest.substr(e + 1);
         if (exponent.starts_with('-'))
             exponent.remove_prefix(1);
-        if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string_view::npos
-            || (exponent.size() > 1 && exponent.front() == '0'))
+        if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string_view::npos ||
+            (exponent.size() > 1 && exponent.front() == '0'))
             return false;
     }
     const std::size_t point = mantissa.find('.');
     const std::string_view whole = mantissa.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-    if (whole.empty() || whole.find_first_not_of("0123456789") != std::string_view::npos
-        || fraction.find_first_not_of("0123456789") != std::string_view::npos)
+    if (whole.empty() || whole.find_first_not_of("0123456789") != std::string_view::npos ||
+        fraction.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
     if (point != std::string_view::npos && (fraction.empty() || fraction.back() == '0'))
         return false; // no trailing zeros, no bare point
@@ -203,7 +203,8 @@ void CheckText(const ExtParts& rounded, const std::string& text, const Where& wh
         TESSARIN_FUZZ_REQUIRE(text == "NAN", where() + ": NaN is \"NAN\"");
         return;
     case ExtParts::Kind::Infinite:
-        TESSARIN_FUZZ_REQUIRE(text == (rounded.negative ? "-INF" : "INF"), where() + ": infinity is \"INF\" or \"-INF\"");
+        TESSARIN_FUZZ_REQUIRE(text == (rounded.negative ? "-INF" : "INF"),
+                              where() + ": infinity is \"INF\" or \"-INF\"");
         return;
     case ExtParts::Kind::Zero:
         TESSARIN_FUZZ_REQUIRE(text == "0", where() + ": zero is \"0\"");
@@ -231,20 +232,23 @@ void CheckText(const ExtParts& rounded, const std::string& text, const Where& wh
     // units of the 18th digit more, far beyond the doubles' range.
     const bool doubleRange = k >= -330 && k <= 310;
     const Exact allowed = PowerOfTen(k - 14) / 2 + PowerOfTen(k - 17) * (doubleRange ? 1 : 3);
-    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(read - value) <= allowed, where() + ": reads back as " + read.str(25));
+    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(read - value) <= allowed,
+                          where() + ": reads back as " + read.str(25));
     // Fixed notation from 0.0001 to below 10^15, judged on the text's own value.
     const int shown = DecimalExponent(read);
     TESSARIN_FUZZ_REQUIRE(scientific == (shown < -4 || shown >= 15), where() + ": wrong notation");
 
     // ParseNumber gives a double, one more rounding: only within the
     // doubles' normal range.
-    if (boost::multiprecision::abs(value) >= Exact(DBL_MIN) && boost::multiprecision::abs(value) <= Exact(DBL_MAX) / 2) {
+    if (boost::multiprecision::abs(value) >= Exact(DBL_MIN) &&
+        boost::multiprecision::abs(value) <= Exact(DBL_MAX) / 2) {
         for (const BackendApi* api : {&NativeBackendApi(), &PortableBackendApi()}) {
             const std::optional<double> parsed = api->parseNumber(text);
             TESSARIN_FUZZ_REQUIRE(parsed.has_value(), where() + ": ParseNumber faults on it");
             const Exact ulp = boost::multiprecision::abs(value) * std::ldexp(1.0, -52);
             TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(Exact(*parsed) - value) <= allowed + ulp,
-                    where() + ": ParseNumber (" + api->name + ") reads it as " + tessarin::fuzz::Describe(*parsed));
+                                  where() + ": ParseNumber (" + api->name + ") reads it as " +
+                                      tessarin::fuzz::Describe(*parsed));
         }
     }
 }
@@ -253,7 +257,8 @@ void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcom
 {
     const bool finite = x.kind == ExtParts::Kind::Finite || x.kind == ExtParts::Kind::Zero;
     if (!finite) {
-        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation", where() + ": NaN or infinity must fault");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation",
+                              where() + ": NaN or infinity must fault");
         return;
     }
     const Exact value = ValueOf(x);
@@ -264,24 +269,29 @@ void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcom
     const Exact extendedLimit = boost::multiprecision::ldexp(Exact(1), 16384);
     const double margin = std::ldexp(1.0, -60);
     if (scaled >= extendedLimit * (1 + margin)) {
-        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Floating point overflow", where() + ": must overflow beyond the extended range");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Floating point overflow",
+                              where() + ": must overflow beyond the extended range");
         return;
     }
     if (scaled + Exact(0.5) < limit * (1 - margin)) {
         TESSARIN_FUZZ_REQUIRE(!outcome.fault, where() + ": faults within the 64-bit range");
     } else if (scaled + Exact(0.5) > limit * (1 + margin) && scaled < extendedLimit * (1 - margin)) {
-        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation", where() + ": must fault beyond the 64-bit range");
+        TESSARIN_FUZZ_REQUIRE(outcome.fault == "Invalid floating point operation",
+                              where() + ": must fault beyond the 64-bit range");
         return;
     }
     if (outcome.fault) {
-        TESSARIN_FUZZ_REQUIRE(*outcome.fault == "Invalid floating point operation" || *outcome.fault == "Floating point overflow",
-                where() + ": wrong fault");
+        TESSARIN_FUZZ_REQUIRE(*outcome.fault == "Invalid floating point operation" ||
+                                  *outcome.fault == "Floating point overflow",
+                              where() + ": wrong fault");
         return;
     }
-    TESSARIN_FUZZ_REQUIRE(outcome.rounded.kind != ExtParts::Kind::Zero || !outcome.rounded.negative, where() + ": a zero result is +0");
+    TESSARIN_FUZZ_REQUIRE(outcome.rounded.kind != ExtParts::Kind::Zero || !outcome.rounded.negative,
+                          where() + ": a zero result is +0");
     const Exact rounded = outcome.rounded.kind == ExtParts::Kind::Zero ? Exact(0) : ValueOf(outcome.rounded);
     const Exact slack = unit * std::ldexp(1.0, -58) + boost::multiprecision::abs(value) * std::ldexp(1.0, -60);
-    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(rounded - value) <= unit / 2 + slack, where() + ": rounded too far");
+    TESSARIN_FUZZ_REQUIRE(boost::multiprecision::abs(rounded - value) <= unit / 2 + slack,
+                          where() + ": rounded too far");
 }
 
 } // namespace
@@ -293,17 +303,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ExtParts x = Decode(data, size);
     const std::uint8_t pick = size > 10 ? data[10] % 4 : 0;
     const std::optional<std::int8_t> d = pick == 0 ? std::nullopt : std::optional<std::int8_t>(pick == 1 ? 0 : -pick);
-    const Where where = [&] { return std::string("x = " + Describe(x) + ", d = " + (d ? std::to_string(*d) : std::string("none"))); };
+    const Where where = [&] {
+        return std::string("x = " + Describe(x) + ", d = " + (d ? std::to_string(*d) : std::string("none")));
+    };
 
     const NumberOutcome native = NativeBackendApi().formatNumber(x, d);
     const NumberOutcome portable = PortableBackendApi().formatNumber(x, d);
-    TESSARIN_FUZZ_REQUIRE(native == portable,
-            where() + ": backends disagree: native " + Describe(native) + ", portable " + Describe(portable));
+    TESSARIN_FUZZ_REQUIRE(native == portable, where() + ": backends disagree: native " + Describe(native) +
+                                                  ", portable " + Describe(portable));
     if (!d) {
         TESSARIN_FUZZ_REQUIRE(!native.fault, where() + ": an unrounded number faulted");
         // The value must come through unchanged, NaN aside.
         TESSARIN_FUZZ_REQUIRE(native.rounded == x || (x.kind == ExtParts::Kind::NaN && native.rounded.kind == x.kind),
-                where() + ": the value changed on its way: " + Describe(native.rounded));
+                              where() + ": the value changed on its way: " + Describe(native.rounded));
     } else {
         CheckRounding(x, *d, native, where);
     }

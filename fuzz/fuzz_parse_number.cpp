@@ -18,10 +18,7 @@ namespace {
 
 constexpr int kExtendedPowerLimit = 4932; // 10^4932 is the largest power in range
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -29,8 +26,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 struct Reading {
     enum class Kind { Zero, Infinity, NaN, Number } kind = Kind::Zero;
     bool negative = false;
-    std::string significant;    // the significant digits, at most 19, no leading zeros
-    long long power = 0;        // value = significant × 10^power
+    std::string significant; // the significant digits, at most 19, no leading zeros
+    long long power = 0;     // value = significant × 10^power
     long long writtenExponent = 0;
 };
 
@@ -54,7 +51,7 @@ Reading Read(std::string_view text)
         r.kind = Reading::Kind::NaN;
         return r;
     }
-    std::string digits;        // every digit as written
+    std::string digits;         // every digit as written
     long long beforePoint = -1; // digits before the point, once one is met
     for (; i < text.size(); ++i) {
         if (text[i] == '.' || text[i] == ',') {
@@ -88,22 +85,24 @@ Reading Read(std::string_view text)
         return r; // zero, with its sign
     r.kind = Reading::Kind::Number;
     r.significant = digits.substr(first, 19);
-    r.power = beforePoint - static_cast<long long>(first) - static_cast<long long>(r.significant.size())
-              + r.writtenExponent;
+    r.power =
+        beforePoint - static_cast<long long>(first) - static_cast<long long>(r.significant.size()) + r.writtenExponent;
     return r;
 }
 
 bool Within1Ulp(double got, double expected)
 {
-    return got == expected || got == std::nextafter(expected, 0.0) || got == std::nextafter(expected, HUGE_VAL)
-           || got == std::nextafter(expected, -HUGE_VAL);
+    return got == expected || got == std::nextafter(expected, 0.0) || got == std::nextafter(expected, HUGE_VAL) ||
+           got == std::nextafter(expected, -HUGE_VAL);
 }
 
 void CheckAgainstReading(std::string_view text, const std::optional<double>& got)
 {
     const Reading r = Read(text);
-    const Where where = [&] { return std::string("text " + Escaped(text) + " read as "
-                              + (got ? Describe(*got) : std::string("the overflow fault"))); };
+    const Where where = [&] {
+        return std::string("text " + Escaped(text) + " read as " +
+                           (got ? Describe(*got) : std::string("the overflow fault")));
+    };
     const double sign = r.negative ? -1.0 : 1.0;
     switch (r.kind) {
     case Reading::Kind::Zero:
@@ -135,7 +134,8 @@ void CheckAgainstReading(std::string_view text, const std::optional<double>& got
         return;
     }
     if (decimalExponent == kExtendedPowerLimit + 1) { // about the top of the extended range
-        TESSARIN_FUZZ_REQUIRE(!got || *got == sign * HUGE_VAL, where() + ", expected an infinity or the overflow fault");
+        TESSARIN_FUZZ_REQUIRE(!got || *got == sign * HUGE_VAL,
+                              where() + ", expected an infinity or the overflow fault");
         return;
     }
     TESSARIN_FUZZ_REQUIRE(got.has_value(), where() + ": overflow within the extended range");
@@ -162,9 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> native = NativeBackendApi().parseNumber(text);
     const std::optional<double> portable = PortableBackendApi().parseNumber(text);
     TESSARIN_FUZZ_REQUIRE(native.has_value() == portable.has_value() && (!native || SameDouble(*native, *portable)),
-            "backends disagree on " + Escaped(text) + ": native "
-                + (native ? Describe(*native) : std::string("overflow")) + ", portable "
-                + (portable ? Describe(*portable) : std::string("overflow")));
+                          "backends disagree on " + Escaped(text) + ": native " +
+                              (native ? Describe(*native) : std::string("overflow")) + ", portable " +
+                              (portable ? Describe(*portable) : std::string("overflow")));
     CheckAgainstReading(text, native);
     return 0;
 }

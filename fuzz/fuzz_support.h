@@ -26,10 +26,10 @@ using Where = std::function<std::string()>;
 } // namespace tessarin::fuzz
 
 // Checks a property; the message is made only when it does not hold.
-#define TESSARIN_FUZZ_REQUIRE(holds, message)          \
-    do {                                               \
-        if (!(holds))                                  \
-            ::tessarin::fuzz::Fail(message);           \
+#define TESSARIN_FUZZ_REQUIRE(holds, message)                                                                          \
+    do {                                                                                                               \
+        if (!(holds))                                                                                                  \
+            ::tessarin::fuzz::Fail(message);                                                                           \
     } while (false)
 
 namespace tessarin::fuzz {

@@ -17,8 +17,7 @@ namespace print_check {
 inline bool UnderCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
 
 // Standard output of a tool that exited with 0, or nothing.
-inline std::optional<QByteArray> Run(const QString& program, const QStringList& arguments,
-                                     QString* failure = nullptr)
+inline std::optional<QByteArray> Run(const QString& program, const QStringList& arguments, QString* failure = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
@@ -59,8 +58,8 @@ inline QString WithoutSpace(const QString& text)
 // Text of a PDF file as pdftotext reads it, pages separated by form feeds.
 inline std::optional<QString> PdfText(const QString& path, QString* failure = nullptr)
 {
-    const auto text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                        QStringLiteral("-")}, failure);
+    const auto text = Run(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}, failure);
     if (!text)
         return std::nullopt;
     return QString::fromUtf8(*text);
@@ -93,10 +92,10 @@ inline QString LongText(int lines)
 } // namespace print_check
 
 // Leaves the test: skipped on a developer's machine, failed under CI.
-#define PRINT_CHECK_UNAVAILABLE(why)                                   \
-    do {                                                               \
-        const QByteArray whyText = QString(why).toLocal8Bit();         \
-        if (print_check::UnderCi())                                    \
-            QFAIL(whyText.constData());                                \
-        QSKIP(whyText.constData());                                    \
+#define PRINT_CHECK_UNAVAILABLE(why)                                                                                   \
+    do {                                                                                                               \
+        const QByteArray whyText = QString(why).toLocal8Bit();                                                         \
+        if (print_check::UnderCi())                                                                                    \
+            QFAIL(whyText.constData());                                                                                \
+        QSKIP(whyText.constData());                                                                                    \
     } while (false)

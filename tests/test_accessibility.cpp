@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "application_setup.h"
 #include "TLinkLabel.h"
+#include "application_setup.h"
 #include "site_address.h"
 #include "url_catcher.h"
 #include "window_fixture.h"
@@ -24,14 +24,40 @@ namespace {
 
 // The window's inputs and commands in the design's tab order.
 const QStringList kDesignTabOrder{
-    "Edit_b", "Edit_a", "Edit_h", "CheckBox_S", "Edit_S",
-    "ComboBox_Brick", "Edit_BrickLong", "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight",
-    "Edit_BrickPrice", "ComboBox_WallThickness", "ComboBox_SolutionThickness", "ComboBox_Masonrymesh",
-    "CSpinEdit_FrontCount", "Edit_FrontWidth", "Edit_FrontLong", "CheckBox_FrontS", "Edit_FrontS",
-    "CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth", "CheckBox_WindowS",
+    "Edit_b",
+    "Edit_a",
+    "Edit_h",
+    "CheckBox_S",
+    "Edit_S",
+    "ComboBox_Brick",
+    "Edit_BrickLong",
+    "Edit_BrickWidth",
+    "Edit_BrickHeight",
+    "Edit_BrickWeight",
+    "Edit_BrickPrice",
+    "ComboBox_WallThickness",
+    "ComboBox_SolutionThickness",
+    "ComboBox_Masonrymesh",
+    "CSpinEdit_FrontCount",
+    "Edit_FrontWidth",
+    "Edit_FrontLong",
+    "CheckBox_FrontS",
+    "Edit_FrontS",
+    "CSpinEdit_WindowCount",
+    "ComboBox_Window",
+    "Edit_WindowHeight",
+    "Edit_WindowWidth",
+    "CheckBox_WindowS",
     "Edit_WindowS",
-    "CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth", "CheckBox_DoorS", "Edit_DoorS",
-    "ButtonCalc", "ButtonPrint", "RichEdit",
+    "CSpinEdit_DoorCount",
+    "ComboBox_Door",
+    "Edit_DoorHeight",
+    "Edit_DoorWidth",
+    "CheckBox_DoorS",
+    "Edit_DoorS",
+    "ButtonCalc",
+    "ButtonPrint",
+    "RichEdit",
 };
 
 QString Name(QObject* object)
@@ -66,21 +92,39 @@ private slots:
     void inputsAreNamedByTheirLabels_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("label");  // the control whose text stands beside the input
+        QTest::addColumn<QString>("label"); // the control whose text stands beside the input
         const QList<std::pair<const char*, const char*>> pairs{
-            {"Edit_b", "Label2"}, {"Edit_a", "Label3"}, {"Edit_h", "Label4"},
-            {"CheckBox_S", "CheckBox_S"}, {"Edit_S", "CheckBox_S"},
-            {"ComboBox_Brick", "Label34"}, {"Edit_BrickLong", "Label31"}, {"Edit_BrickWidth", "Label28"},
-            {"Edit_BrickHeight", "Label33"}, {"Edit_BrickWeight", "Label6"}, {"Edit_BrickPrice", "Label38"},
-            {"ComboBox_WallThickness", "Label35"}, {"ComboBox_SolutionThickness", "Label36"},
+            {"Edit_b", "Label2"},
+            {"Edit_a", "Label3"},
+            {"Edit_h", "Label4"},
+            {"CheckBox_S", "CheckBox_S"},
+            {"Edit_S", "CheckBox_S"},
+            {"ComboBox_Brick", "Label34"},
+            {"Edit_BrickLong", "Label31"},
+            {"Edit_BrickWidth", "Label28"},
+            {"Edit_BrickHeight", "Label33"},
+            {"Edit_BrickWeight", "Label6"},
+            {"Edit_BrickPrice", "Label38"},
+            {"ComboBox_WallThickness", "Label35"},
+            {"ComboBox_SolutionThickness", "Label36"},
             {"ComboBox_Masonrymesh", "Label44"},
-            {"CSpinEdit_FrontCount", "Label13"}, {"Edit_FrontWidth", "Label11"}, {"Edit_FrontLong", "Label8"},
-            {"CheckBox_FrontS", "CheckBox_FrontS"}, {"Edit_FrontS", "CheckBox_FrontS"},
-            {"CSpinEdit_WindowCount", "Label19"}, {"ComboBox_Window", "Label26"}, {"Edit_WindowWidth", "Label14"},
-            {"Edit_WindowHeight", "Label17"}, {"CheckBox_WindowS", "CheckBox_WindowS"},
+            {"CSpinEdit_FrontCount", "Label13"},
+            {"Edit_FrontWidth", "Label11"},
+            {"Edit_FrontLong", "Label8"},
+            {"CheckBox_FrontS", "CheckBox_FrontS"},
+            {"Edit_FrontS", "CheckBox_FrontS"},
+            {"CSpinEdit_WindowCount", "Label19"},
+            {"ComboBox_Window", "Label26"},
+            {"Edit_WindowWidth", "Label14"},
+            {"Edit_WindowHeight", "Label17"},
+            {"CheckBox_WindowS", "CheckBox_WindowS"},
             {"Edit_WindowS", "CheckBox_WindowS"},
-            {"CSpinEdit_DoorCount", "Label25"}, {"ComboBox_Door", "Label27"}, {"Edit_DoorWidth", "Label20"},
-            {"Edit_DoorHeight", "Label23"}, {"CheckBox_DoorS", "CheckBox_DoorS"}, {"Edit_DoorS", "CheckBox_DoorS"},
+            {"CSpinEdit_DoorCount", "Label25"},
+            {"ComboBox_Door", "Label27"},
+            {"Edit_DoorWidth", "Label20"},
+            {"Edit_DoorHeight", "Label23"},
+            {"CheckBox_DoorS", "CheckBox_DoorS"},
+            {"Edit_DoorS", "CheckBox_DoorS"},
         };
         for (const auto& [input, label] : pairs)
             QTest::newRow(input) << input << label;
@@ -91,8 +135,9 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, label);
         QWidget* control = w_->Control(label);
-        const QString text = qobject_cast<QLabel*>(control) != nullptr ? qobject_cast<QLabel*>(control)->text()
-                                                                       : qobject_cast<QAbstractButton*>(control)->text();
+        const QString text = qobject_cast<QLabel*>(control) != nullptr
+                                 ? qobject_cast<QLabel*>(control)->text()
+                                 : qobject_cast<QAbstractButton*>(control)->text();
         QVERIFY(!text.isEmpty());
         QCOMPARE(Name(w_->Control(input)), text);
         // A drop-down list still tells its current item, as its value.
@@ -113,8 +158,9 @@ private slots:
         QTest::newRow("start-up") << QStringList{} << QStringList{};
         const QStringList counts{"CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"};
         QTest::newRow("openings expanded") << counts << QStringList{};
-        QTest::newRow("total areas")
-            << counts << QStringList{"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS", "CheckBox_DoorS"};
+        QTest::newRow("total areas") << counts
+                                     << QStringList{"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS",
+                                                    "CheckBox_DoorS"};
     }
 
     void tabWalksTheInputsInTheDesignOrder()
@@ -206,7 +252,7 @@ private slots:
     // message, so a screen reader reads it out when it appears.
     void errorBoxMessageIsReadOut()
     {
-        w_.reset();  // this test closes the box itself, after looking at it
+        w_.reset(); // this test closes the box itself, after looking at it
         TFormCalc form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -233,7 +279,7 @@ private slots:
         poll.start();
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonCalc")), Qt::LeftButton);
         poll.stop();
-        w_ = std::make_unique<WindowFixture>();  // for cleanup()
+        w_ = std::make_unique<WindowFixture>(); // for cleanup()
 
         QCOMPARE(message, QStringLiteral("Floating point division by zero."));
         QCOMPARE(role, QAccessible::AlertMessage);

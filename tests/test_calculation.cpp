@@ -38,12 +38,11 @@ CalcInputs StartUpInputs()
 struct ReportCase {
     const char* name;
     std::function<void(CalcInputs&)> change;
-    const char* report;  // the lines, each ended by a line feed
+    const char* report; // the lines, each ended by a line feed
 };
 
 const ReportCase kReports[] = {
-    {"start-up inputs",
-     [](CalcInputs&) {},
+    {"start-up inputs", [](CalcInputs&) {},
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -73,7 +72,10 @@ const ReportCase kReports[] = {
 
 )"},
     {"block row 3: same count, other volumes",
-     [](CalcInputs& in) { in.blockWidth = "300"; in.blockWeight = "22.5"; },
+     [](CalcInputs& in) {
+         in.blockWidth = "300";
+         in.blockWeight = "22.5";
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -103,7 +105,14 @@ const ReportCase kReports[] = {
 
 )"},
     {"thickness 2,5, joint 20, row 4 at price 150, mesh every course",
-     [](CalcInputs& in) { in.wallThickness = "2,5"; in.jointThickness = "20"; in.blockWidth = "400"; in.blockWeight = "30"; in.blockPrice = "150"; in.meshIndex = 0; },
+     [](CalcInputs& in) {
+         in.wallThickness = "2,5";
+         in.jointThickness = "20";
+         in.blockWidth = "400";
+         in.blockWeight = "30";
+         in.blockPrice = "150";
+         in.meshIndex = 0;
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -132,8 +141,7 @@ const ReportCase kReports[] = {
 Нагрузка на фундамент от стен: 0.233 кг/см2
 
 )"},
-    {"mesh every course -> divisor 1",
-     [](CalcInputs& in) { in.meshIndex = 0; },
+    {"mesh every course -> divisor 1", [](CalcInputs& in) { in.meshIndex = 0; },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -163,7 +171,10 @@ const ReportCase kReports[] = {
 
 )"},
     {"total area 120: no perimeter, courses, mesh or load",
-     [](CalcInputs& in) { in.envelopeTotalMode = true; in.totalArea = "120"; },
+     [](CalcInputs& in) {
+         in.envelopeTotalMode = true;
+         in.totalArea = "120";
+     },
      R"(Периметр ограждающих конструкций: 0 м
 Площадь стен: 0 м2
 
@@ -192,8 +203,7 @@ const ReportCase kReports[] = {
 Нагрузка на фундамент от стен: 0 кг/см2
 
 )"},
-    {"total area left at 0: only per-block lines keep values",
-     [](CalcInputs& in) { in.envelopeTotalMode = true; },
+    {"total area left at 0: only per-block lines keep values", [](CalcInputs& in) { in.envelopeTotalMode = true; },
      R"(Периметр ограждающих конструкций: 0 м
 Площадь стен: 0 м2
 
@@ -223,7 +233,9 @@ const ReportCase kReports[] = {
 
 )"},
     {"window total 100 -> net -10, negative counts",
-     [](CalcInputs& in) { in.windows = {1, "0", "0", "100", true}; },
+     [](CalcInputs& in) {
+         in.windows = {1, "0", "0", "100", true};
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -255,7 +267,9 @@ const ReportCase kReports[] = {
 
 )"},
     {"4 windows 0.85 x 1.15",
-     [](CalcInputs& in) { in.windows = {4, "0.85", "1.15", "0", false}; },
+     [](CalcInputs& in) {
+         in.windows = {4, "0.85", "1.15", "0", false};
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -289,7 +303,10 @@ const ReportCase kReports[] = {
 
 )"},
     {"2 gables 6 x 2 and 2 doors 0.6 x 2",
-     [](CalcInputs& in) { in.gables = {2, "6", "2", "0", false}; in.doors = {2, "0.6", "2", "0", false}; },
+     [](CalcInputs& in) {
+         in.gables = {2, "6", "2", "0", false};
+         in.doors = {2, "0.6", "2", "0", false};
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -327,7 +344,12 @@ const ReportCase kReports[] = {
 
 )"},
     {"total area 120: gables reported but not added, window total 7,5",
-     [](CalcInputs& in) { in.envelopeTotalMode = true; in.totalArea = "120"; in.gables = {2, "6", "2", "0", false}; in.windows = {3, "1", "1", "7,5", true}; },
+     [](CalcInputs& in) {
+         in.envelopeTotalMode = true;
+         in.totalArea = "120";
+         in.gables = {2, "6", "2", "0", false};
+         in.windows = {3, "1", "1", "7,5", true};
+     },
      R"(Периметр ограждающих конструкций: 0 м
 Площадь стен: 0 м2
 
@@ -363,7 +385,9 @@ const ReportCase kReports[] = {
 
 )"},
     {"window count -2: no lines, still enters the net area",
-     [](CalcInputs& in) { in.windows = {-2, "1", "1", "0", false}; },
+     [](CalcInputs& in) {
+         in.windows = {-2, "1", "1", "0", false};
+     },
      R"(Периметр ограждающих конструкций: 30 м
 Площадь стен: 90 м2
 
@@ -392,8 +416,7 @@ const ReportCase kReports[] = {
 Нагрузка на фундамент от стен: 0.21 кг/см2
 
 )"},
-    {"width 8.333: rounded for display, unrounded further on",
-     [](CalcInputs& in) { in.width = "8.333"; },
+    {"width 8.333: rounded for display, unrounded further on", [](CalcInputs& in) { in.width = "8.333"; },
      R"(Периметр ограждающих конструкций: 30.67 м
 Площадь стен: 92 м2
 
@@ -498,11 +521,21 @@ private slots:
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("blocks");
         QTest::addColumn<QString>("wallMillimetres");
-        QTest::newRow("0,5 -> 679 / 150") << "0,5" << "679" << "150";
-        QTest::newRow("1 -> 1358 / 310") << "1" << "1358" << "310";
-        QTest::newRow("1,5 -> 2038, not 3 x 679 / 470") << "1,5" << "2038" << "470";
-        QTest::newRow("2 -> 2717 / 630") << "2" << "2717" << "630";
-        QTest::newRow("2,5 -> 3396 / 790") << "2,5" << "3396" << "790";
+        QTest::newRow("0,5 -> 679 / 150") << "0,5"
+                                          << "679"
+                                          << "150";
+        QTest::newRow("1 -> 1358 / 310") << "1"
+                                         << "1358"
+                                         << "310";
+        QTest::newRow("1,5 -> 2038, not 3 x 679 / 470") << "1,5"
+                                                        << "2038"
+                                                        << "470";
+        QTest::newRow("2 -> 2717 / 630") << "2"
+                                         << "2717"
+                                         << "630";
+        QTest::newRow("2,5 -> 3396 / 790") << "2,5"
+                                           << "3396"
+                                           << "790";
     }
 
     void wallThickness()
@@ -526,39 +559,68 @@ private slots:
         QTest::addColumn<QString>("message");
         using Change = std::function<void(CalcInputs&)>;
         static std::vector<Change> changes;
-        const auto row = [](const char* name, Change change, bool cleared, const QString& lines, const QString& message) {
+        const auto row = [](const char* name, Change change, bool cleared, const QString& lines,
+                            const QString& message) {
             changes.push_back(std::move(change));
             QTest::newRow(name) << static_cast<int>(changes.size() - 1) << cleared << lines << message;
         };
         const QString upToNet = QString::fromUtf8(kUpToNetArea);
-        row("block height 0 -> blocks per m3 divide by zero, no block line",
+        row(
+            "block height 0 -> blocks per m3 divide by zero, no block line",
             [](CalcInputs& in) { in.blockHeight = "0"; }, true, upToNet, kZeroDivide);
-        row("block length and height empty -> block count divides by zero",
-            [](CalcInputs& in) { in.blockLength = ""; in.blockHeight = "  "; }, true, upToNet, kZeroDivide);
-        row("block width 'abc' reads as 0 -> division by zero",
-            [](CalcInputs& in) { in.blockWidth = "abc"; }, true, upToNet, kZeroDivide);
-        row("negative height cancels the joint -> courses divide by zero",
+        row(
+            "block length and height empty -> block count divides by zero",
+            [](CalcInputs& in) {
+                in.blockLength = "";
+                in.blockHeight = "  ";
+            },
+            true, upToNet, kZeroDivide);
+        row(
+            "block width 'abc' reads as 0 -> division by zero", [](CalcInputs& in) { in.blockWidth = "abc"; }, true,
+            upToNet, kZeroDivide);
+        row(
+            "negative height cancels the joint -> courses divide by zero",
             [](CalcInputs& in) { in.blockHeight = "-10"; }, true, upToNet, kZeroDivide);
-        row("length and width 0 -> 0 / 0 at the load",
-            [](CalcInputs& in) { in.length = "0"; in.width = "0"; }, true,
-            "Периметр ограждающих конструкций: 0 м\nПлощадь стен: 0 м2\n\nОбщая площадь стен: 0 м2\n\n", kInvalidOp);
-        row("total area 0 and block length and height 0 -> 0 / 0 at the block count",
-            [](CalcInputs& in) { in.envelopeTotalMode = true; in.blockLength = "0"; in.blockHeight = "0"; }, true,
-            "Периметр ограждающих конструкций: 0 м\nПлощадь стен: 0 м2\n\nОбщая площадь стен: 0 м2\n\n", kInvalidOp);
-        row("height +INF -> infinite wall area faults at its rounding, first line stays",
+        row(
+            "length and width 0 -> 0 / 0 at the load",
+            [](CalcInputs& in) {
+                in.length = "0";
+                in.width = "0";
+            },
+            true, "Периметр ограждающих конструкций: 0 м\nПлощадь стен: 0 м2\n\nОбщая площадь стен: 0 м2\n\n",
+            kInvalidOp);
+        row(
+            "total area 0 and block length and height 0 -> 0 / 0 at the block count",
+            [](CalcInputs& in) {
+                in.envelopeTotalMode = true;
+                in.blockLength = "0";
+                in.blockHeight = "0";
+            },
+            true, "Периметр ограждающих конструкций: 0 м\nПлощадь стен: 0 м2\n\nОбщая площадь стен: 0 м2\n\n",
+            kInvalidOp);
+        row(
+            "height +INF -> infinite wall area faults at its rounding, first line stays",
             [](CalcInputs& in) { in.height = "+INF"; }, true, "Периметр ограждающих конструкций: 30 м\n", kInvalidOp);
-        row("length 1e17 -> 2 decimals beyond 64 bits, pane emptied",
-            [](CalcInputs& in) { in.length = "1e17"; }, true, "", kInvalidOp);
-        row("price +NAN flows to its own line, the lines before it stay",
+        row(
+            "length 1e17 -> 2 decimals beyond 64 bits, pane emptied", [](CalcInputs& in) { in.length = "1e17"; }, true,
+            "", kInvalidOp);
+        row(
+            "price +NAN flows to its own line, the lines before it stay",
             [](CalcInputs& in) { in.blockPrice = "+NAN"; }, true,
             upToNet + "Размер блока: 0.5х0.15х0.25 м\nТолщина стен: 0.5 бл.\nТолщина раствора в кладке: 0.01 м\n\n"
                       "Общее количество блоков: 679 шт\nОбщий вес блоков: 7808.5 кг\nОбщий объем блоков: 12.731 м3\n"
                       "Количество блоков в 1 м3: 53 шт\nВес 1 м3 блоков: 609.5 кг\n",
             kInvalidOp);
-        row("length 2e4932 -> overflow while reading, pane left alone",
-            [](CalcInputs& in) { in.length = "2e4932"; }, false, "", kOverflow);
-        row("lengths 1e308 + 1e308 -> perimeter overflows the double range",
-            [](CalcInputs& in) { in.length = "1e308"; in.width = "1e308"; }, false, "", kOverflow);
+        row(
+            "length 2e4932 -> overflow while reading, pane left alone", [](CalcInputs& in) { in.length = "2e4932"; },
+            false, "", kOverflow);
+        row(
+            "lengths 1e308 + 1e308 -> perimeter overflows the double range",
+            [](CalcInputs& in) {
+                in.length = "1e308";
+                in.width = "1e308";
+            },
+            false, "", kOverflow);
         faultChanges = &changes;
     }
 

@@ -65,8 +65,9 @@ private slots:
         QTest::newRow("--report") << QStringList{"--report", "a.tessarin"} << int(Mode::Report) << "a.tessarin"
                                   << QString();
         QTest::newRow("--report -") << QStringList{"--report", "-"} << int(Mode::Report) << "-" << QString();
-        QTest::newRow("--report with --pdf") << QStringList{"--pdf", "o.pdf", "--report=a.tessarin"}
-                                             << int(Mode::Report) << "a.tessarin" << "o.pdf";
+        QTest::newRow("--report with --pdf")
+            << QStringList{"--pdf", "o.pdf", "--report=a.tessarin"} << int(Mode::Report) << "a.tessarin"
+            << "o.pdf";
         QTest::newRow("--version") << QStringList{"--version"} << int(Mode::Version) << QString() << QString();
         QTest::newRow("-h") << QStringList{"-h"} << int(Mode::Help) << QString() << QString();
     }
@@ -78,7 +79,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, estimateFile);
         QFETCH(QString, pdfFile);
-        const tessarin::CommandLine commandLine = tessarin::ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
+        const tessarin::CommandLine commandLine =
+            tessarin::ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
         QCOMPARE(int(commandLine.mode), mode);
         QCOMPARE(commandLine.estimateFile, estimateFile);
         QCOMPARE(commandLine.pdfFile, pdfFile);
@@ -88,8 +90,8 @@ private slots:
     // application object to take, rather than refused before it runs.
     void qtOptionsGoToTheWindow()
     {
-        const tessarin::CommandLine commandLine =
-            tessarin::ParseCommandLine({QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
+        const tessarin::CommandLine commandLine = tessarin::ParseCommandLine(
+            {QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
         QVERIFY(commandLine.mode == tessarin::CommandLine::Mode::Error);
         QVERIFY(!commandLine.commandLineOption);
     }
@@ -117,15 +119,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inputs");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QByteArray>("expectedStart");  // what standard output starts with
-        QTest::addColumn<QByteArray>("expectedLine");   // a whole line it holds, if any
+        QTest::addColumn<QByteArray>("expectedStart"); // what standard output starts with
+        QTest::addColumn<QByteArray>("expectedLine");  // a whole line it holds, if any
         QTest::addColumn<QByteArray>("err");
 
         QTest::newRow("start-up inputs") << QByteArray() << 0 << kStartUpEnvelope
                                          << QByteArray("Общий вес раствора: 1451.362 кг") << QByteArray();
-        QTest::newRow("comma and trailing letters") << QByteArray(R"("Edit_b": "10,5абв")") << 0
-                                                    << QByteArray("Периметр ограждающих конструкций: 37 м\n")
-                                                    << QByteArray("Площадь стен: 111 м2") << QByteArray();
+        QTest::newRow("comma and trailing letters")
+            << QByteArray(R"("Edit_b": "10,5абв")") << 0 << QByteArray("Периметр ограждающих конструкций: 37 м\n")
+            << QByteArray("Площадь стен: 111 м2") << QByteArray();
         QTest::newRow("count above the field's maximum")
             << QByteArray(R"("CSpinEdit_WindowCount": "10000", "Edit_WindowWidth": "0,001", "Edit_WindowHeight": "1")")
             << 0 << kStartUpEnvelope.left(kStartUpEnvelope.indexOf("\n\n") + 2) << QByteArray("Окна: 10000 шт")
@@ -141,9 +143,8 @@ private slots:
             << kStartUpEnvelope << QByteArray() << QByteArray();
         QTest::newRow("fault in the block section") << QByteArray(R"("Edit_BrickHeight": "0")") << 3 << kStartUpEnvelope
                                                     << QByteArray() << QByteArray("Floating point division by zero.\n");
-        QTest::newRow("fault before the report is emptied") << QByteArray(R"("Edit_b": "2e4932")") << 3
-                                                            << QByteArray() << QByteArray()
-                                                            << QByteArray("Floating point overflow.\n");
+        QTest::newRow("fault before the report is emptied") << QByteArray(R"("Edit_b": "2e4932")") << 3 << QByteArray()
+                                                            << QByteArray() << QByteArray("Floating point overflow.\n");
     }
 
     // The report on standard output, one line a line; a fault's message on

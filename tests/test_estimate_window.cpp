@@ -55,7 +55,8 @@ QStringList InputState(TFormCalc& form)
             },
             inputs.value(i));
         const bool enabled = form.findChild<QWidget*>(name)->isEnabled();
-        lines << QStringLiteral("%1=%2 %3").arg(name, value, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        lines << QStringLiteral("%1=%2 %3")
+                     .arg(name, value, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     }
     for (const QString& box : kGroupBoxes)
         lines << QStringLiteral("%1 height %2").arg(box).arg(form.findChild<QGroupBox*>(box)->height());
@@ -63,24 +64,21 @@ QStringList InputState(TFormCalc& form)
 }
 
 // The report pane's text as the command line writes it.
-QByteArray PaneAsCommandLineText(const QString& pane)
-{
-    return pane.isEmpty() ? QByteArray() : pane.toUtf8() + '\n';
-}
+QByteArray PaneAsCommandLineText(const QString& pane) { return pane.isEmpty() ? QByteArray() : pane.toUtf8() + '\n'; }
 
 // Texts a user might leave in an edit: numbers both ways, spaces, Cyrillic,
 // signs, infinities, out-of-range and hexadecimal forms, quotes.
 const QStringList kTextPieces{
-    QStringLiteral("7"),     QStringLiteral("8,5"),   QStringLiteral("1.25"),  QStringLiteral("12,50"),
-    QStringLiteral("0"),     QStringLiteral("-3"),    QStringLiteral("1e3"),   QStringLiteral(" 3"),
-    QStringLiteral("3 "),    QStringLiteral("1 000"), QStringLiteral("1,2,3"), QStringLiteral("2м"),
-    QStringLiteral("абв"),   QStringLiteral(",5"),    QStringLiteral("+INF"),  QStringLiteral("-INF"),
-    QStringLiteral("+NAN"),  QStringLiteral("1e400"), QStringLiteral("1e-400"), QStringLiteral("0x1A"),
-    QStringLiteral("9e15"),  QStringLiteral("0.0001"), QStringLiteral("\"«»\\"), QStringLiteral(""),
-    QStringLiteral("250"),   QStringLiteral("500"),   QStringLiteral("11.5"),  QStringLiteral("2e4932"),
+    QStringLiteral("7"),    QStringLiteral("8,5"),    QStringLiteral("1.25"),   QStringLiteral("12,50"),
+    QStringLiteral("0"),    QStringLiteral("-3"),     QStringLiteral("1e3"),    QStringLiteral(" 3"),
+    QStringLiteral("3 "),   QStringLiteral("1 000"),  QStringLiteral("1,2,3"),  QStringLiteral("2м"),
+    QStringLiteral("абв"),  QStringLiteral(",5"),     QStringLiteral("+INF"),   QStringLiteral("-INF"),
+    QStringLiteral("+NAN"), QStringLiteral("1e400"),  QStringLiteral("1e-400"), QStringLiteral("0x1A"),
+    QStringLiteral("9e15"), QStringLiteral("0.0001"), QStringLiteral("\"«»\\"), QStringLiteral(""),
+    QStringLiteral("250"),  QStringLiteral("500"),    QStringLiteral("11.5"),   QStringLiteral("2e4932"),
 };
 const QStringList kCountTexts{
-    QStringLiteral("0"),  QStringLiteral("1"),   QStringLiteral("3"),     QStringLiteral("-3"),   QStringLiteral("$A"),
+    QStringLiteral("0"),   QStringLiteral("1"),    QStringLiteral("3"),     QStringLiteral("-3"),  QStringLiteral("$A"),
     QStringLiteral("x10"), QStringLiteral("0x1F"), QStringLiteral("10000"), QStringLiteral(" 12"), QStringLiteral("-0"),
 };
 
@@ -244,7 +242,7 @@ private slots:
         QMap<QString, InputKind> inTable;
         for (const tessarin::InputSpec& entry : kWindowInputs)
             inTable.insert(QString::fromLatin1(entry.name), entry.kind);
-        QCOMPARE(inTable.size(), static_cast<qsizetype>(kWindowInputs.size()));  // no name twice
+        QCOMPARE(inTable.size(), static_cast<qsizetype>(kWindowInputs.size())); // no name twice
         QCOMPARE(inTable.keys(), inWindow.keys());
         for (auto it = inTable.cbegin(); it != inTable.cend(); ++it)
             QVERIFY2(inWindow.value(it.key()) == it.value(), qPrintable(it.key()));
@@ -271,7 +269,7 @@ private slots:
             } else if (entry.kind != InputKind::Check) {
                 // A longer text from a file would be cut by the edit.
                 auto* edit = entry.kind == InputKind::Edit ? w_->Control<QLineEdit>(name)
-                                                          : w_->Control<TCSpinEdit>(name)->findChild<QLineEdit*>();
+                                                           : w_->Control<TCSpinEdit>(name)->findChild<QLineEdit*>();
                 QCOMPARE(edit->maxLength(), tessarin::kMaxInputTextLength);
             }
         }
@@ -347,7 +345,7 @@ private slots:
             const QJsonValue value = inputs.value(QLatin1String(entry.name));
             const bool rightType = entry.kind == InputKind::Check  ? value.isBool()
                                    : entry.kind == InputKind::List ? value.isDouble()
-                                                                  : value.isString();
+                                                                   : value.isString();
             QVERIFY2(rightType, entry.name);
         }
     }
@@ -403,7 +401,7 @@ private slots:
 
     void badFile_data()
     {
-        QTest::addColumn<QString>("name");  // the file's name in the folder; "" for a missing file
+        QTest::addColumn<QString>("name"); // the file's name in the folder; "" for a missing file
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
 
@@ -419,21 +417,24 @@ private slots:
         QTest::newRow("newer version") << file
                                        << QByteArray(R"({"format": "tessarin-estimate", "version": 2, "inputs": {}})")
                                        << "более новой версией программы (версия файла 2";
-        QTest::newRow("version as text")
-            << file << QByteArray(R"({"format": "tessarin-estimate", "version": "1", "inputs": {}})") << "\"version\"";
+        QTest::newRow("version as text") << file
+                                         << QByteArray(
+                                                R"({"format": "tessarin-estimate", "version": "1", "inputs": {}})")
+                                         << "\"version\"";
         QTest::newRow("no inputs") << file << QByteArray(R"({"format": "tessarin-estimate", "version": 1})")
                                    << "\"inputs\" должно быть объектом";
-        QTest::newRow("unknown field")
-            << file << QByteArray(R"({"format": "tessarin-estimate", "version": 1, "inputs": {}, "x": 1})")
-            << "неизвестное поле \"x\"";
+        QTest::newRow("unknown field") << file
+                                       << QByteArray(
+                                              R"({"format": "tessarin-estimate", "version": 1, "inputs": {}, "x": 1})")
+                                       << "неизвестное поле \"x\"";
         QTest::newRow("unknown input") << file << EstimateJson(R"("Edit_b": "7", "Edit_Length": "7")")
                                        << "неизвестное поле ввода \"Edit_Length\"";
         QTest::newRow("edit as number") << file << EstimateJson(R"("Edit_b": 7)")
                                         << "значение \"Edit_b\" должно быть: строка";
         QTest::newRow("count as number") << file << EstimateJson(R"("CSpinEdit_DoorCount": 2)")
                                          << "значение \"CSpinEdit_DoorCount\" должно быть: строка";
-        QTest::newRow("check box as text") << file << EstimateJson(R"("CheckBox_S": "true")")
-                                           << "значение \"CheckBox_S\" должно быть: true или false";
+        QTest::newRow("check box as text")
+            << file << EstimateJson(R"("CheckBox_S": "true")") << "значение \"CheckBox_S\" должно быть: true или false";
         QTest::newRow("list as text") << file << EstimateJson(R"("ComboBox_Window": "2")")
                                       << "значение \"ComboBox_Window\" должно быть: целое число";
         QTest::newRow("list index not whole") << file << EstimateJson(R"("ComboBox_Window": 1.5)")
@@ -442,8 +443,7 @@ private slots:
                                                  << "в списке \"ComboBox_Window\" нет пункта 7 (пункты от 0 до 6)";
         QTest::newRow("list index negative") << file << EstimateJson(R"("ComboBox_Masonrymesh": -1)")
                                              << "в списке \"ComboBox_Masonrymesh\" нет пункта -1";
-        QTest::newRow("text too long") << file
-                                       << EstimateJson("\"Edit_b\": \"" + QByteArray(32768, '7') + "\"")
+        QTest::newRow("text too long") << file << EstimateJson("\"Edit_b\": \"" + QByteArray(32768, '7') + "\"")
                                        << "текст \"Edit_b\" длиннее 32767 знаков";
         QTest::newRow("total area checked with no doors")
             << file << EstimateJson(R"("CheckBox_DoorS": true, "CSpinEdit_DoorCount": "0")")
@@ -451,8 +451,7 @@ private slots:
         QTest::newRow("total area checked, count not a number")
             << file << EstimateJson(R"("CheckBox_FrontS": true, "CSpinEdit_FrontCount": "два")")
             << "\"CheckBox_FrontS\" отмечен";
-        QTest::newRow("over 1 MiB") << file
-                                    << EstimateJson(R"("Edit_b": "7")") + QByteArray(1024 * 1024, ' ')
+        QTest::newRow("over 1 MiB") << file << EstimateJson(R"("Edit_b": "7")") + QByteArray(1024 * 1024, ' ')
                                     << "файл больше 1 МиБ";
         QTest::newRow("missing") << QString() << QByteArray() << "не удалось открыть";
         QTest::newRow("a folder") << QStringLiteral("folder.tessarin") << QByteArray() << "не удалось открыть";
@@ -468,8 +467,9 @@ private slots:
 
         // A window with an estimate open and a report.
         const QString good = Path(QStringLiteral("good.tessarin"));
-        QVERIFY(WriteAll(good, EstimateJson(R"("Edit_b": "10", "CSpinEdit_WindowCount": "2", "CheckBox_WindowS": true, )"
-                                            R"("Edit_WindowS": "4", "ComboBox_Door": 2)")));
+        QVERIFY(
+            WriteAll(good, EstimateJson(R"("Edit_b": "10", "CSpinEdit_WindowCount": "2", "CheckBox_WindowS": true, )"
+                                        R"("Edit_WindowS": "4", "ComboBox_Door": 2)")));
         w_->Form().OpenEstimate(good);
         Calculate(*w_);
         const QStringList state = InputState(w_->Form());
@@ -567,7 +567,8 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Расчет не сохранен в файл \"%1\"").arg(file)), qPrintable(message));
         QVERIFY2(message.endsWith(QStringLiteral("прежний файл остался без изменений.")), qPrintable(message));
         QCOMPARE(ReadAll(file), before);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.tessarin")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.tessarin")});
 
         // The same save goes through once the disk takes it.
         Trigger(*w_, "ActionSave");
@@ -586,7 +587,8 @@ private slots:
         bool oneBox = false;
         const QString message = TakeOneBoxText(*w_, &oneBox);
         QVERIFY2(oneBox, "one error box");
-        QVERIFY2(message.startsWith(QStringLiteral("Расчет не сохранен в файл \"%1\"").arg(nowhere)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Расчет не сохранен в файл \"%1\"").arg(nowhere)),
+                 qPrintable(message));
         QVERIFY(!message.contains(QStringLiteral("прежний файл")));
         QVERIFY(!QFileInfo::exists(nowhere));
         QCOMPARE(w_->Form().EstimateFile(), first);
@@ -607,10 +609,12 @@ private slots:
                                QStringLiteral("Сохранить отчет как текст…")};
         QVERIFY2(texts.size() > ours.size(), "the pane's own commands stay");
         QCOMPARE(texts.mid(texts.size() - ours.size()), ours);
-        QCOMPARE(w_->Control<QAction>(QStringLiteral("ActionSave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(w_->Control<QAction>(QStringLiteral("ActionSave"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w_->Control<QAction>(QStringLiteral("ActionSaveAs"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-        QCOMPARE(w_->Control<QAction>(QStringLiteral("ActionOpen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(w_->Control<QAction>(QStringLiteral("ActionOpen"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+O")));
     }
 
     // The text export is the command line's output; the PDF holds the same

@@ -140,8 +140,8 @@ private slots:
             option.initFrom(group);
             option.text = group->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
-            const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                               QStyle::SC_GroupBoxLabel, group);
+            const QRect label =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
             fits.append({group->objectName(), group->title(), TextWidth(*group, group->title()),
                          qMin(label.width(), group->width() - label.left())});
         }
@@ -172,10 +172,10 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), ExpectedScale());
         const int deviceInk = FirstInkLineHeight(image);
         const qreal expected = logicalInk * ExpectedScale();
-        QVERIFY2(qAbs(deviceInk - expected) <= ExpectedScale() + 1,
-                 qPrintable(QStringLiteral("first line %1 device pixels high, expected about %2")
-                                .arg(deviceInk)
-                                .arg(expected)));
+        QVERIFY2(
+            qAbs(deviceInk - expected) <= ExpectedScale() + 1,
+            qPrintable(
+                QStringLiteral("first line %1 device pixels high, expected about %2").arg(deviceInk).arg(expected)));
     }
 };
 

@@ -68,8 +68,7 @@ struct Outcome {
 };
 
 // Runs f and tells which fault, if any, it raised and with what message.
-template <class F>
-Outcome Run(F&& f)
+template <class F> Outcome Run(F&& f)
 {
     try {
         f();
@@ -109,10 +108,7 @@ QByteArray DescribeDouble(double value)
 }
 
 // A value just above DBL_MAX that still rounds to it as a double.
-Ext JustAboveDoubleMax()
-{
-    return Ext(DBL_MAX) + Ext(DBL_MAX) * Ext(std::ldexp(1.0, -60));
-}
+Ext JustAboveDoubleMax() { return Ext(DBL_MAX) + Ext(DBL_MAX) * Ext(std::ldexp(1.0, -60)); }
 
 // Commas as the decimal point in the C++ global locale.
 struct CommaPoint : std::numpunct<char> {
@@ -204,10 +200,18 @@ void TestNumericRules::checkedArithmetic()
     Ext result;
     const Outcome outcome = Run([&] {
         switch (op) {
-        case '+': result = a + b; break;
-        case '-': result = a - b; break;
-        case '*': result = a * b; break;
-        default: result = a / b; break;
+        case '+':
+            result = a + b;
+            break;
+        case '-':
+            result = a - b;
+            break;
+        case '*':
+            result = a * b;
+            break;
+        default:
+            result = a / b;
+            break;
         }
     });
     const QByteArray mismatch = FaultMismatch(outcome, fault);
@@ -224,13 +228,11 @@ void TestNumericRules::storeAsDouble_data()
 
     QTest::newRow("DBL_MAX*2 -> overflow") << Ext(DBL_MAX) * Ext(2.0) << Fault::Overflow << 0.0;
     QTest::newRow("-DBL_MAX*2 -> overflow") << Ext(-DBL_MAX) * Ext(2.0) << Fault::Overflow << 0.0;
-    QTest::newRow("just above DBL_MAX -> rounds to DBL_MAX")
-        << JustAboveDoubleMax() << Fault::None << DBL_MAX;
+    QTest::newRow("just above DBL_MAX -> rounds to DBL_MAX") << JustAboveDoubleMax() << Fault::None << DBL_MAX;
     QTest::newRow("inf -> inf, no fault") << Ext::Infinity() << Fault::None << kInf;
     QTest::newRow("NaN -> NaN, no fault") << Ext::QuietNaN() << Fault::None << kNaN;
     QTest::newRow("1e-4000 -> 0, no fault") << Ext(1.0) / Ext::PowerOfTen(4000) << Fault::None << 0.0;
-    QTest::newRow("-1e-4000 -> -0, no fault")
-        << Ext(-1.0) / Ext::PowerOfTen(4000) << Fault::None << -0.0;
+    QTest::newRow("-1e-4000 -> -0, no fault") << Ext(-1.0) / Ext::PowerOfTen(4000) << Fault::None << -0.0;
     QTest::newRow("1/3 -> rounded to nearest") << Ext(1.0) / Ext(3.0) << Fault::None << 1.0 / 3.0;
 }
 
@@ -288,7 +290,10 @@ void TestNumericRules::parseNumber_data()
     row("leading space 3 -> 3", " 3", 3.0);
     row("3 trailing space -> 3", "3 ", 3.0);
     row("tab, LF, VT, FF, CR before 7 -> 7", "\t\n\v\f\r7", 7.0);
-    row("no-break space before 3 -> 0", "\xC2\xA0" "3", 0.0);
+    row("no-break space before 3 -> 0",
+        "\xC2\xA0"
+        "3",
+        0.0);
 
     // Text without a number: +0.
     row("empty -> 0", "", 0.0);
@@ -338,8 +343,7 @@ void TestNumericRules::parseNumber_data()
     row("-3e-324 -> -0", "-3e-324", -0.0);
     row("1.7976931348623159e308 -> DBL_MAX (cut, not inf)", "1.7976931348623159e308", DBL_MAX);
     row("-1.7976931348623159e308 -> -DBL_MAX", "-1.7976931348623159e308", -DBL_MAX);
-    row("1e308 -> the double below the nearest one (cut toward zero)", "1e308",
-        std::nextafter(1e308, 0.0));
+    row("1e308 -> the double below the nearest one (cut toward zero)", "1e308", std::nextafter(1e308, 0.0));
     row("1.8e308 -> inf", "1.8e308", kInf);
 
     // Range of the extended type.
@@ -350,10 +354,8 @@ void TestNumericRules::parseNumber_data()
     row("1e-4933 -> 0", "1e-4933", 0.0);
     row("-1e-4933 -> -0", "-1e-4933", -0.0);
     row("1e99999999999999999999999 -> inf", "1e99999999999999999999999", kInf);
-    row("1 and 30 zeros e4930 -> inf (power beyond 10^4932)",
-        "1000000000000000000000000000000e4930", kInf);
-    row("0,(30 zeros)1e-4930 -> 0 (power beyond 10^-4932)",
-        "0,0000000000000000000000000000001e-4930", 0.0);
+    row("1 and 30 zeros e4930 -> inf (power beyond 10^4932)", "1000000000000000000000000000000e4930", kInf);
+    row("0,(30 zeros)1e-4930 -> 0 (power beyond 10^-4932)", "0,0000000000000000000000000000001e-4930", 0.0);
     QTest::newRow("2e4932 -> overflow") << QByteArray("2e4932") << Fault::Overflow << 0.0;
     QTest::newRow("10e4932 -> overflow") << QByteArray("10e4932") << Fault::Overflow << 0.0;
     QTest::newRow("-2e4932 -> overflow") << QByteArray("-2e4932") << Fault::Overflow << 0.0;
@@ -366,10 +368,10 @@ void TestNumericRules::parseNumber_data()
     row("19th digit counts: 1.000000000000000112 -> 1 + 2^-52", "1.000000000000000112", 0x1.0000000000001p+0);
     // Just above the halfway point 1 + 23 * 2^-53: correct rounding gives
     // 1 + 12 * 2^-52, and so would rounding the 19th digit up.
-    row("20th digit dropped, not rounded: 1.00000000000000255352 -> 1 + 11 * 2^-52",
-        "1.00000000000000255352", 0x1.000000000000bp+0);
-    row("25 digits with point: 1234567890123456789,987654 -> 1234567890123456789",
-        "1234567890123456789,987654", 1234567890123456789.0);
+    row("20th digit dropped, not rounded: 1.00000000000000255352 -> 1 + 11 * 2^-52", "1.00000000000000255352",
+        0x1.000000000000bp+0);
+    row("25 digits with point: 1234567890123456789,987654 -> 1234567890123456789", "1234567890123456789,987654",
+        1234567890123456789.0);
     row("22 digits: 9999999999999999999999 -> 1e22", "9999999999999999999999", 1e22);
     row("leading fraction zeros: 0,000000000000000000001 -> 1e-21", "0,000000000000000000001", 1e-21);
 }
@@ -398,9 +400,7 @@ void TestNumericRules::countText_data()
     auto valid = [](const char* name, const char* text, int value) {
         QTest::newRow(name) << QByteArray(text) << true << value;
     };
-    auto invalid = [](const char* name, const char* text) {
-        QTest::newRow(name) << QByteArray(text) << false << 0;
-    };
+    auto invalid = [](const char* name, const char* text) { QTest::newRow(name) << QByteArray(text) << false << 0; };
 
     valid("12 -> 12", "12", 12);
     valid("space 12 -> 12", " 12", 12);
@@ -469,9 +469,7 @@ void TestNumericRules::roundDecimals_data()
     auto row = [](const char* name, Ext x, int d, const char* expected) {
         QTest::newRow(name) << x << d << Fault::None << QString::fromLatin1(expected);
     };
-    auto fault = [](const char* name, Ext x, int d) {
-        QTest::newRow(name) << x << d << Fault::InvalidOp << QString();
-    };
+    auto fault = [](const char* name, Ext x, int d) { QTest::newRow(name) << x << d << Fault::InvalidOp << QString(); };
 
     // Halves away from zero.
     row("2.5, 0 -> 3", 2.5, 0, "3");
@@ -574,8 +572,8 @@ void TestNumericRules::formatNumber_data()
 
     // Far ends of the ranges.
     row("DBL_MAX -> 1.79769313486232E308", DBL_MAX, "1.79769313486232E308");
-    row("smallest denormal double -> 4.94065645841247E-324",
-        std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324");
+    row("smallest denormal double -> 4.94065645841247E-324", std::numeric_limits<double>::denorm_min(),
+        "4.94065645841247E-324");
     row("1e4932 -> 1E4932", Ext::PowerOfTen(4932), "1E4932");
     row("smallest normal extended -> 3.36210314311209E-4932", Ext::MinNormal(), "3.36210314311209E-4932");
     row("extended denormal -> 0", Ext::MinNormal() * Ext(0.5), "0");

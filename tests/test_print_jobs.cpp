@@ -30,7 +30,7 @@ const QString kTitle = QStringLiteral("Расчет");
 struct Job {
     int id = 0;
     QString state;
-    int impressions = 0;  // pages printed, as the server counted them
+    int impressions = 0; // pages printed, as the server counted them
     QString name;
 };
 
@@ -39,7 +39,6 @@ struct AcceptAgain {
     QString printer;
     ~AcceptAgain() { Run(QStringLiteral("cupsaccept"), {printer}); }
 };
-
 
 } // namespace
 
@@ -111,9 +110,9 @@ QString TestPrintJobs::ServerProblem()
         return *serverProblem_;
     const QString hint = QStringLiteral(" (ctest starts it with the print_server_start test; it needs root)");
     QString problem;
-    if (const QString tool = MissingTool({QStringLiteral("ipptool"), QStringLiteral("cupsaccept"),
-                                          QStringLiteral("cupsreject"), QStringLiteral("pdftotext"),
-                                          QStringLiteral("pdfinfo")});
+    if (const QString tool =
+            MissingTool({QStringLiteral("ipptool"), QStringLiteral("cupsaccept"), QStringLiteral("cupsreject"),
+                         QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")});
         !tool.isEmpty()) {
         problem = QStringLiteral("no print server: %1 is missing (scripts/install-deps test)").arg(tool);
     } else if (!socket_.startsWith(u'/') || spool_.isEmpty()) {
@@ -136,14 +135,14 @@ std::optional<QList<Job>> TestPrintJobs::Jobs(const QString& which, QString* fai
     // A socket path is the URI's host, its slashes encoded.
     const QString uri = QStringLiteral("ipp://") + QString::fromLatin1(QUrl::toPercentEncoding(socket_)) +
                         QStringLiteral("/printers/") + QPrinterInfo::defaultPrinterName();
-    const auto csv = Run(QStringLiteral("ipptool"),
-                         {QStringLiteral("-c"), QStringLiteral("-d"), QStringLiteral("which=") + which, uri, jobsTest_},
-                         failure);
+    const auto csv =
+        Run(QStringLiteral("ipptool"),
+            {QStringLiteral("-c"), QStringLiteral("-d"), QStringLiteral("which=") + which, uri, jobsTest_}, failure);
     if (!csv)
         return std::nullopt;
     QList<Job> jobs;
     const QStringList lines = QString::fromUtf8(*csv).split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) {  // the first line names the columns
+    for (qsizetype i = 1; i < lines.size(); ++i) { // the first line names the columns
         // id,state,impressions,name; the name may be quoted.
         const QStringList fields = lines[i].split(u',');
         if (fields.size() < 4)
@@ -316,7 +315,6 @@ void TestPrintJobs::refusedJobShowsErrorAndKeepsReport()
              qPrintable(DescribeBoxes(boxes)));
     QCOMPARE(window.Snapshot(), before);
 }
-
 
 QTEST_MAIN(TestPrintJobs)
 #include "test_print_jobs.moc"

@@ -30,8 +30,9 @@ struct PageBox {
 
 std::optional<std::pair<QList<PageBox>, QList<Word>>> PdfWords(const QString& path, QString* failure)
 {
-    const auto html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                                                        QStringLiteral("UTF-8"), path, QStringLiteral("-")}, failure);
+    const auto html = Run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}, failure);
     if (!html)
         return std::nullopt;
     const QString text = QString::fromUtf8(*html);

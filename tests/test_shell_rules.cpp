@@ -12,8 +12,8 @@ using Record = std::map<std::string, std::string>;
 // A translation value: language and code page as little-endian words.
 std::string Translation(unsigned language, unsigned codePage)
 {
-    return {static_cast<char>(language & 0xFF), static_cast<char>(language >> 8),
-            static_cast<char>(codePage & 0xFF), static_cast<char>(codePage >> 8)};
+    return {static_cast<char>(language & 0xFF), static_cast<char>(language >> 8), static_cast<char>(codePage & 0xFF),
+            static_cast<char>(codePage >> 8)};
 }
 
 std::string VersionTextOf(const Record& record)
@@ -42,12 +42,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         const std::string ru = Translation(0x0419, 0x04E3);
 
-        QTest::newRow("this executable's record -> 1.0.0.1")
-            << Record{{"\\VarFileInfo\\Translation", ru},
-                      {kRussian + "ProductName", ""},
-                      {kRussian + "FileVersion", "1.0.0.1"},
-                      {kRussian + "ProductVersion", "1.0.0.0"}}
-            << "1.0.0.1";
+        QTest::newRow("this executable's record -> 1.0.0.1") << Record{{"\\VarFileInfo\\Translation", ru},
+                                                                       {kRussian + "ProductName", ""},
+                                                                       {kRussian + "FileVersion", "1.0.0.1"},
+                                                                       {kRussian + "ProductVersion", "1.0.0.0"}}
+                                                             << "1.0.0.1";
         QTest::newRow("no record -> empty") << Record{} << "";
         QTest::newRow("translation of 3 bytes -> empty, table not read")
             << Record{{"\\VarFileInfo\\Translation", ru.substr(0, 3)}, {kRussian + "FileVersion", "1.0.0.1"}} << "";
@@ -67,16 +66,14 @@ private slots:
             << "first";
         QTest::newRow("ProductName only -> ProductName")
             << Record{{"\\VarFileInfo\\Translation", ru}, {kRussian + "ProductName", "Tessarin"}} << "Tessarin";
-        QTest::newRow("both -> FileVersion wins")
-            << Record{{"\\VarFileInfo\\Translation", ru},
-                      {kRussian + "ProductName", "Tessarin"},
-                      {kRussian + "FileVersion", "1.2"}}
-            << "1.2";
-        QTest::newRow("empty FileVersion hides ProductName")
-            << Record{{"\\VarFileInfo\\Translation", ru},
-                      {kRussian + "ProductName", "Tessarin"},
-                      {kRussian + "FileVersion", ""}}
-            << "";
+        QTest::newRow("both -> FileVersion wins") << Record{{"\\VarFileInfo\\Translation", ru},
+                                                            {kRussian + "ProductName", "Tessarin"},
+                                                            {kRussian + "FileVersion", "1.2"}}
+                                                  << "1.2";
+        QTest::newRow("empty FileVersion hides ProductName") << Record{{"\\VarFileInfo\\Translation", ru},
+                                                                       {kRussian + "ProductName", "Tessarin"},
+                                                                       {kRussian + "FileVersion", ""}}
+                                                             << "";
         QTest::newRow("value ends at its zero byte")
             << Record{{"\\VarFileInfo\\Translation", ru}, {kRussian + "FileVersion", std::string("1.0\0junk", 8)}}
             << "1.0";
@@ -98,14 +95,20 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain message -> full stop added")
-            << "Floating point division by zero" << "Floating point division by zero.";
-        QTest::newRow("empty -> stays empty") << "" << "";
-        QTest::newRow("ends in '.' -> unchanged") << "Done." << "Done.";
-        QTest::newRow("ends in '-' (code below '.') -> unchanged") << "range 1-" << "range 1-";
-        QTest::newRow("ends in '/' (code above '.') -> full stop") << "a/" << "a/.";
-        QTest::newRow("ends in a digit -> full stop") << "code 7" << "code 7.";
-        QTest::newRow("ends in a space -> unchanged") << "text " << "text ";
+        QTest::newRow("plain message -> full stop added") << "Floating point division by zero"
+                                                          << "Floating point division by zero.";
+        QTest::newRow("empty -> stays empty") << ""
+                                              << "";
+        QTest::newRow("ends in '.' -> unchanged") << "Done."
+                                                  << "Done.";
+        QTest::newRow("ends in '-' (code below '.') -> unchanged") << "range 1-"
+                                                                   << "range 1-";
+        QTest::newRow("ends in '/' (code above '.') -> full stop") << "a/"
+                                                                   << "a/.";
+        QTest::newRow("ends in a digit -> full stop") << "code 7"
+                                                      << "code 7.";
+        QTest::newRow("ends in a space -> unchanged") << "text "
+                                                      << "text ";
         QTest::newRow("ends in Cyrillic -> full stop") << QStringLiteral("Ошибка") << QStringLiteral("Ошибка.");
     }
 
@@ -120,11 +123,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("/usr/bin/tessarin -> tessarin") << "/usr/bin/tessarin" << "tessarin";
-        QTest::newRow("Windows path, cut at the first full stop")
-            << "C:/Program Files/Tessarin/TESSARIN.Setup.exe" << "Tessarin";
-        QTest::newRow("first character keeps its case") << "/opt/CalcBlock" << "Calcblock";
-        QTest::newRow("no name -> empty") << "/opt/.hidden" << "";
+        QTest::newRow("/usr/bin/tessarin -> tessarin") << "/usr/bin/tessarin"
+                                                       << "tessarin";
+        QTest::newRow("Windows path, cut at the first full stop") << "C:/Program Files/Tessarin/TESSARIN.Setup.exe"
+                                                                  << "Tessarin";
+        QTest::newRow("first character keeps its case") << "/opt/CalcBlock"
+                                                        << "Calcblock";
+        QTest::newRow("no name -> empty") << "/opt/.hidden"
+                                          << "";
     }
 
     void applicationTitle()

@@ -11,8 +11,8 @@
 #include "TLinkLabel.h"
 #include "site_address.h"
 #include "site_link.h"
-#include "version_text.h"
 #include "url_catcher.h"
+#include "version_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -61,7 +61,7 @@ struct GenericDesktop {
     ScopedEnv mate{"MATE_DESKTOP_SESSION_ID", std::nullopt};
     ScopedEnv xfce{"XDG_SESSION_DESKTOP", std::nullopt};
     ScopedEnv wayland{"WAYLAND_DISPLAY", std::nullopt};
-    ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};  // xdg-open asks the bus for a GNOME session
+    ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", std::nullopt}; // xdg-open asks the bus for a GNOME session
 };
 
 // A stand-in browser in a folder of its own: a script that writes the
@@ -247,7 +247,7 @@ void TestSiteLink::clickWithoutBrowserShowsNothing()
     const WindowSnapshot before = window.Snapshot();
 
     window.Click(QStringLiteral("LabelSite"));
-    QTest::qWait(1500);  // room for xdg-open to look for a browser and give up
+    QTest::qWait(1500); // room for xdg-open to look for a browser and give up
 
     const QList<CapturedBox> boxes = window.TakeBoxes();
     QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));

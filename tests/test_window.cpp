@@ -17,8 +17,8 @@
 #include <string>
 
 #include "application_setup.h"
-#include "hint_timing.h"
 #include "error_report.h"
+#include "hint_timing.h"
 #include "run_time_hints.h"
 #include "window_fixture.h"
 
@@ -47,13 +47,14 @@ struct GroupNames {
 GroupNames Group(const QString& which)
 {
     if (which == u"gables")
-        return {"GroupBox_Front", "CSpinEdit_FrontCount", {"Edit_FrontWidth", "Edit_FrontLong"}, "CheckBox_FrontS",
-                "Edit_FrontS", 125};
+        return {"GroupBox_Front",  "CSpinEdit_FrontCount", {"Edit_FrontWidth", "Edit_FrontLong"},
+                "CheckBox_FrontS", "Edit_FrontS",          125};
     if (which == u"windows")
-        return {"GroupBox_Window", "CSpinEdit_WindowCount",
-                {"ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"}, "CheckBox_WindowS", "Edit_WindowS", 152};
-    return {"GroupBox_Door", "CSpinEdit_DoorCount", {"ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"},
-            "CheckBox_DoorS", "Edit_DoorS", 152};
+        return {
+            "GroupBox_Window",  "CSpinEdit_WindowCount", {"ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"},
+            "CheckBox_WindowS", "Edit_WindowS",          152};
+    return {"GroupBox_Door",  "CSpinEdit_DoorCount", {"ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"},
+            "CheckBox_DoorS", "Edit_DoorS",          152};
 }
 
 // Restores the default locale of Qt and of the C library, whatever a test
@@ -165,9 +166,9 @@ private slots:
         QTest::newRow("gables") << QStringList{"CSpinEdit_FrontCount=2"} << 125 << 42 << 42;
         QTest::newRow("windows") << QStringList{"CSpinEdit_WindowCount=1"} << 42 << 152 << 42;
         QTest::newRow("doors, negative count") << QStringList{"CSpinEdit_DoorCount=-1"} << 42 << 42 << 152;
-        QTest::newRow("all three")
-            << QStringList{"CSpinEdit_FrontCount=1", "CSpinEdit_WindowCount=3", "CSpinEdit_DoorCount=2"} << 125 << 152
-            << 152;
+        QTest::newRow("all three") << QStringList{"CSpinEdit_FrontCount=1", "CSpinEdit_WindowCount=3",
+                                                  "CSpinEdit_DoorCount=2"}
+                                   << 125 << 152 << 152;
         QTest::newRow("all three, windows collapsed again")
             << QStringList{"CSpinEdit_FrontCount=1", "CSpinEdit_WindowCount=3", "CSpinEdit_DoorCount=2",
                            "CSpinEdit_WindowCount=0"}
@@ -245,8 +246,8 @@ private slots:
     void escapeChangesNothing_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char* control : {"Edit_a", "CSpinEdit_DoorCount", "ComboBox_Brick", "CheckBox_S", "ButtonCalc",
-                                    "ButtonPrint", "RichEdit"})
+        for (const char* control :
+             {"Edit_a", "CSpinEdit_DoorCount", "ComboBox_Brick", "CheckBox_S", "ButtonCalc", "ButtonPrint", "RichEdit"})
             QTest::newRow(control) << control;
     }
 
@@ -265,8 +266,8 @@ private slots:
             for (const QComboBox* list : w_->Form().findChildren<QComboBox*>())
                 parts << list->objectName() + u'=' + QString::number(list->currentIndex());
             for (const QWidget* widget : w_->Form().findChildren<QWidget*>())
-                parts << widget->objectName() + (widget->isEnabled() ? ":enabled" : ":disabled")
-                             + QString::number(widget->height());
+                parts << widget->objectName() + (widget->isEnabled() ? ":enabled" : ":disabled") +
+                             QString::number(widget->height());
             return parts;
         };
         QWidget* input = w_->Control(control);
@@ -306,20 +307,23 @@ private slots:
             << QStringList{} << "Edit_b" << QStringList{"Edit_a", "Edit_h", "CheckBox_S", "ComboBox_Brick"};
         QTest::newRow("envelope, total area typed")
             << QStringList{"CheckBox_S"} << "CheckBox_S" << QStringList{"Edit_S", "ComboBox_Brick"};
-        QTest::newRow("block")
-            << QStringList{} << "ComboBox_Brick"
-            << QStringList{"Edit_BrickLong", "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight",
-                           "Edit_BrickPrice", "ComboBox_WallThickness", "ComboBox_SolutionThickness",
-                           "ComboBox_Masonrymesh", "CSpinEdit_FrontCount"};
+        QTest::newRow("block") << QStringList{} << "ComboBox_Brick" << QStringList{"Edit_BrickLong",
+                                                                                   "Edit_BrickWidth",
+                                                                                   "Edit_BrickHeight",
+                                                                                   "Edit_BrickWeight",
+                                                                                   "Edit_BrickPrice",
+                                                                                   "ComboBox_WallThickness",
+                                                                                   "ComboBox_SolutionThickness",
+                                                                                   "ComboBox_Masonrymesh",
+                                                                                   "CSpinEdit_FrontCount"};
         QTest::newRow("openings collapsed")
             << QStringList{} << "CSpinEdit_FrontCount"
             << QStringList{"CSpinEdit_WindowCount", "CSpinEdit_DoorCount", "ButtonCalc", "ButtonPrint"};
-        QTest::newRow("gables expanded")
-            << QStringList{"CSpinEdit_FrontCount=1"} << "CSpinEdit_FrontCount"
-            << QStringList{"Edit_FrontWidth", "Edit_FrontLong", "CheckBox_FrontS", "CSpinEdit_WindowCount"};
-        QTest::newRow("gables, total area")
-            << QStringList{"CSpinEdit_FrontCount=1", "CheckBox_FrontS"} << "CheckBox_FrontS"
-            << QStringList{"Edit_FrontS", "CSpinEdit_WindowCount"};
+        QTest::newRow("gables expanded") << QStringList{"CSpinEdit_FrontCount=1"} << "CSpinEdit_FrontCount"
+                                         << QStringList{"Edit_FrontWidth", "Edit_FrontLong", "CheckBox_FrontS",
+                                                        "CSpinEdit_WindowCount"};
+        QTest::newRow("gables, total area") << QStringList{"CSpinEdit_FrontCount=1", "CheckBox_FrontS"}
+                                            << "CheckBox_FrontS" << QStringList{"Edit_FrontS", "CSpinEdit_WindowCount"};
         QTest::newRow("windows expanded, height before width")
             << QStringList{"CSpinEdit_WindowCount=1"} << "CSpinEdit_WindowCount"
             << QStringList{"ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth", "CheckBox_WindowS",
@@ -330,9 +334,8 @@ private slots:
         QTest::newRow("doors expanded, height before width")
             << QStringList{"CSpinEdit_DoorCount=1"} << "CSpinEdit_DoorCount"
             << QStringList{"ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth", "CheckBox_DoorS", "ButtonCalc"};
-        QTest::newRow("doors, total area")
-            << QStringList{"CSpinEdit_DoorCount=1", "CheckBox_DoorS"} << "CheckBox_DoorS"
-            << QStringList{"Edit_DoorS", "ButtonCalc"};
+        QTest::newRow("doors, total area") << QStringList{"CSpinEdit_DoorCount=1", "CheckBox_DoorS"} << "CheckBox_DoorS"
+                                           << QStringList{"Edit_DoorS", "ButtonCalc"};
     }
 
     void tabOrder()
@@ -380,10 +383,12 @@ private slots:
         QTest::newRow("gable count") << "CSpinEdit_FrontCount"
                                      << "При желании учесть фронтоны введите их количестово, если фронтоны учитывать "
                                         "не надо, оставьте значение \"0\".";
-        QTest::newRow("gable width") << "Edit_FrontWidth" << "Введите параметр ширина фронтона.\n" + kEmDashUnits;
-        QTest::newRow("gable height") << "Edit_FrontLong" << "Введите параметр длина фронтона.\n" + kEmDashUnits;
-        QTest::newRow("gable total")
-            << "CheckBox_FrontS" << "Если у вас фронтоны в форме трапеции, то введите их общую площадь.";
+        QTest::newRow("gable width") << "Edit_FrontWidth"
+                                     << "Введите параметр ширина фронтона.\n" + kEmDashUnits;
+        QTest::newRow("gable height") << "Edit_FrontLong"
+                                      << "Введите параметр длина фронтона.\n" + kEmDashUnits;
+        QTest::newRow("gable total") << "CheckBox_FrontS"
+                                     << "Если у вас фронтоны в форме трапеции, то введите их общую площадь.";
         QTest::newRow("window count") << "CSpinEdit_WindowCount"
                                       << "При желании учесть окна введите их количестово, если окна учитывать не "
                                          "надо, оставьте значение \"0\".";
@@ -391,8 +396,8 @@ private slots:
                                         << "Выберете размеры окон.\n"
                                            "Если необходимых размеров нет, введите свои значения ниже.\n" +
                                                kEmDashUnits;
-        QTest::newRow("window total")
-            << "CheckBox_WindowS" << "Если у вас окна разных размеров, то введите их общую площадь.";
+        QTest::newRow("window total") << "CheckBox_WindowS"
+                                      << "Если у вас окна разных размеров, то введите их общую площадь.";
         QTest::newRow("door count") << "CSpinEdit_DoorCount"
                                     << "При желании учесть дверные проемы введите их количестово, если дверные проемы "
                                        "учитывать не надо, оставьте значение \"0\".";
@@ -400,8 +405,8 @@ private slots:
                                       << "Выберете размеры дверных проемов.\n"
                                          "Если необходимых размеров нет, введите свои значения ниже.\n" +
                                              kEmDashUnits;
-        QTest::newRow("door total")
-            << "CheckBox_DoorS" << "Если у вас двери разных размеров, то введите их общую площадь.";
+        QTest::newRow("door total") << "CheckBox_DoorS"
+                                    << "Если у вас двери разных размеров, то введите их общую площадь.";
         for (const char* silent : {"CheckBox_S", "Edit_S", "Edit_WindowWidth", "Edit_WindowS", "Edit_DoorHeight",
                                    "ComboBox_Brick", "Edit_BrickWeight", "ComboBox_WallThickness"})
             QTest::addRow("no hint: %s", silent) << silent << QString();
@@ -525,31 +530,42 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("netLine");
-        QTest::newRow("start-up values") << "7" << "8" << "3" << false << "0" << kDefaultEnvelopeLines
-                                         << "Общая площадь стен: 90 м2";
+        QTest::newRow("start-up values") << "7"
+                                         << "8"
+                                         << "3" << false << "0" << kDefaultEnvelopeLines << "Общая площадь стен: 90 м2";
         const QStringList halfMetre{"Периметр ограждающих конструкций: 31 м", "Площадь стен: 93 м2", ""};
-        QTest::newRow("length with a comma") << "7,5" << "8" << "3" << false << "0" << halfMetre
-                                             << "Общая площадь стен: 93 м2";
-        QTest::newRow("length with a point") << "7.5" << "8" << "3" << false << "0" << halfMetre
-                                             << "Общая площадь стен: 93 м2";
+        QTest::newRow("length with a comma") << "7,5"
+                                             << "8"
+                                             << "3" << false << "0" << halfMetre << "Общая площадь стен: 93 м2";
+        QTest::newRow("length with a point") << "7.5"
+                                             << "8"
+                                             << "3" << false << "0" << halfMetre << "Общая площадь стен: 93 м2";
         QTest::newRow("rounded only for display")
-            << "7" << "8.333" << "3" << false << "0"
+            << "7"
+            << "8.333"
+            << "3" << false << "0"
             << QStringList{"Периметр ограждающих конструкций: 30.67 м", "Площадь стен: 92 м2", ""}
             << "Общая площадь стен: 92 м2";
         QTest::newRow("total area typed")
-            << "7" << "8" << "3" << true << "120"
-            << QStringList{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", ""}
+            << "7"
+            << "8"
+            << "3" << true << "120" << QStringList{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", ""}
             << "Общая площадь стен: 120 м2";
         QTest::newRow("total area typed, other sizes ignored")
-            << "70" << "80" << "30" << true << "120"
-            << QStringList{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", ""}
+            << "70"
+            << "80"
+            << "30" << true << "120" << QStringList{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", ""}
             << "Общая площадь стен: 120 м2";
-        QTest::newRow("total area ignored while unticked") << "7" << "8" << "3" << false << "500"
-                                                           << kDefaultEnvelopeLines << "Общая площадь стен: 90 м2";
-        QTest::newRow("negative length")
-            << "-10" << "8" << "3" << false << "0"
-            << QStringList{"Периметр ограждающих конструкций: -4 м", "Площадь стен: -12 м2", ""}
-            << "Общая площадь стен: -12 м2";
+        QTest::newRow("total area ignored while unticked")
+            << "7"
+            << "8"
+            << "3" << false << "500" << kDefaultEnvelopeLines << "Общая площадь стен: 90 м2";
+        QTest::newRow("negative length") << "-10"
+                                         << "8"
+                                         << "3" << false << "0"
+                                         << QStringList{"Периметр ограждающих конструкций: -4 м",
+                                                        "Площадь стен: -12 м2", ""}
+                                         << "Общая площадь стен: -12 м2";
     }
 
     void envelopeLines()
@@ -650,9 +666,8 @@ private slots:
         // clicks a check box, "Edit:text" sets an edit.
         QTest::newRow("no openings") << QStringList{} << QStringList{} << "Общая площадь стен: 90 м2";
         const QStringList fourWindows{"Окна: 4 шт", "Площадь окна: 0.98 м2", "Общая площадь окон: 3.91 м2", ""};
-        QTest::newRow("4 windows of item 2")
-            << QStringList{"CSpinEdit_WindowCount=4", "ComboBox_Window#2"} << fourWindows
-            << "Общая площадь стен: 86.09 м2";
+        QTest::newRow("4 windows of item 2") << QStringList{"CSpinEdit_WindowCount=4", "ComboBox_Window#2"}
+                                             << fourWindows << "Общая площадь стен: 86.09 м2";
         const QStringList twoDoors{"Двери: 2 шт", "Площадь двери: 1.2 м2", "Общая площадь дверей: 2.4 м2", ""};
         QTest::newRow("2 doors of item 1")
             << QStringList{"CSpinEdit_DoorCount=2", "ComboBox_Door#1"} << twoDoors << "Общая площадь стен: 87.6 м2";
@@ -676,12 +691,12 @@ private slots:
         QTest::newRow("gable total area")
             << QStringList{"CSpinEdit_FrontCount=1", "CheckBox_FrontS", "Edit_FrontS:5,5"}
             << QStringList{"Общая площадь фронтонов: 5.5 м2", ""} << "Общая площадь стен: 95.5 м2";
-        QTest::newRow("door total area")
-            << QStringList{"CSpinEdit_DoorCount=2", "CheckBox_DoorS", "Edit_DoorS:3"}
-            << QStringList{"Общая площадь дверей: 3 м2", ""} << "Общая площадь стен: 87 м2";
+        QTest::newRow("door total area") << QStringList{"CSpinEdit_DoorCount=2", "CheckBox_DoorS", "Edit_DoorS:3"}
+                                         << QStringList{"Общая площадь дверей: 3 м2", ""}
+                                         << "Общая площадь стен: 87 м2";
         QTest::newRow("sizes kept while collapsed do not count")
-            << QStringList{"CSpinEdit_WindowCount=2", "ComboBox_Window#6", "CSpinEdit_WindowCount=0"}
-            << QStringList{} << "Общая площадь стен: 90 м2";
+            << QStringList{"CSpinEdit_WindowCount=2", "ComboBox_Window#6", "CSpinEdit_WindowCount=0"} << QStringList{}
+            << "Общая площадь стен: 90 м2";
     }
 
     void openingLines()
@@ -724,8 +739,8 @@ private slots:
             << "Общая площадь стен: -9684.02 м2";
         QTest::newRow("-2 confirmed with Enter writes nothing but counts")
             << "-2" << 1 << true << "-2" << QStringList{} << "Общая площадь стен: 94.37 м2";
-        QTest::newRow("-2, button clicked") << "-2" << 1 << false << "0" << QStringList{}
-                                            << "Общая площадь стен: 90 м2";
+        QTest::newRow("-2, button clicked")
+            << "-2" << 1 << false << "0" << QStringList{} << "Общая площадь стен: 90 м2";
     }
 
     void countOutsideItsRange()
@@ -885,14 +900,19 @@ private slots:
         QTest::addColumn<QString>("height");
         const QStringList windows{"1.15", "1.90", "0.85", "1.15", "1.15", "1.90",
                                   "1.30", "2.20", "1.50", "1.90", "2.40", "2.10"};
-        QTest::newRow("window: own sizes") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 0 << "9" << "8";
+        QTest::newRow("window: own sizes") << "CSpinEdit_WindowCount"
+                                           << "ComboBox_Window" << 0 << "9"
+                                           << "8";
         for (int i = 1; i <= 6; ++i)
-            QTest::addRow("window item %d", i) << "CSpinEdit_WindowCount" << "ComboBox_Window" << i
-                                               << windows.at(2 * (i - 1)) << windows.at(2 * (i - 1) + 1);
-        QTest::newRow("door: own sizes") << "CSpinEdit_DoorCount" << "ComboBox_Door" << 0 << "9" << "8";
+            QTest::addRow("window item %d", i)
+                << "CSpinEdit_WindowCount"
+                << "ComboBox_Window" << i << windows.at(2 * (i - 1)) << windows.at(2 * (i - 1) + 1);
+        QTest::newRow("door: own sizes") << "CSpinEdit_DoorCount"
+                                         << "ComboBox_Door" << 0 << "9"
+                                         << "8";
         for (int i = 1; i <= 3; ++i)
-            QTest::addRow("door item %d", i)
-                << "CSpinEdit_DoorCount" << "ComboBox_Door" << i << QStringLiteral("0.%1").arg(5 + i) << "2";
+            QTest::addRow("door item %d", i) << "CSpinEdit_DoorCount"
+                                             << "ComboBox_Door" << i << QStringLiteral("0.%1").arg(5 + i) << "2";
     }
 
     void presetPicks()
@@ -943,19 +963,16 @@ private slots:
                                                 "1,50 х 1,90 м Двустворчатые",
                                                 "2,40 х 2,10 м Трехстворчатые"}
                                  << 0;
-        QTest::newRow("doors") << "ComboBox_Door" << QStringList{"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"}
-                               << 0;
+        QTest::newRow("doors") << "ComboBox_Door" << QStringList{"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"} << 0;
         QTest::newRow("blocks") << "ComboBox_Brick"
                                 << QStringList{"Свои размеры", "500*150*250 (перегородочный)",
                                                "500*200*250 (перегородочный)", "500*300*250 (стеновой)",
                                                "500*400*250 (стеновой)"}
                                 << 1;
-        QTest::newRow("wall thickness") << "ComboBox_WallThickness"
-                                        << QStringList{"0,5", "1", "1,5", "2", "2,5"} << 0;
+        QTest::newRow("wall thickness") << "ComboBox_WallThickness" << QStringList{"0,5", "1", "1,5", "2", "2,5"} << 0;
         QTest::newRow("joint") << "ComboBox_SolutionThickness" << QStringList{"2", "5", "7", "10", "15", "20"} << 3;
-        QTest::newRow("mesh") << "ComboBox_Masonrymesh"
-                              << QStringList{"Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда",
-                                             "Через 4 ряда", "Через 5 рядов"}
+        QTest::newRow("mesh") << "ComboBox_Masonrymesh" << QStringList{"Каждый ряд",   "Через 1 ряд",  "Через 2 ряда",
+                                                                       "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"}
                               << 5;
     }
 
@@ -1026,16 +1043,36 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("line");
-        QTest::newRow("length") << "Edit_BrickLong" << "400" << "Размер блока: 0.4х0.15х0.25 м";
-        QTest::newRow("width") << "Edit_BrickWidth" << "200" << "Размер блока: 0.5х0.2х0.25 м";
-        QTest::newRow("height") << "Edit_BrickHeight" << "200" << "Размер блока: 0.5х0.15х0.2 м";
-        QTest::newRow("weight") << "Edit_BrickWeight" << "10" << "Общий вес блоков: 6790 кг";
-        QTest::newRow("price") << "Edit_BrickPrice" << "150" << "Общая цена блоков: 101850 р";
-        QTest::newRow("preset row 3") << "ComboBox_Brick#3" << "" << "Количество блоков в 1 м3: 27 шт";
-        QTest::newRow("wall thickness 1,5") << "ComboBox_WallThickness#2" << "" << "Общее количество блоков: 2038 шт";
-        QTest::newRow("joint 20") << "ComboBox_SolutionThickness#5" << "" << "Толщина раствора в кладке: 0.02 м";
-        QTest::newRow("mesh every course") << "ComboBox_Masonrymesh#0" << "" << "Количество кладочной сетки: 346.15 м";
-        QTest::newRow("corner height") << "Edit_h" << "4" << "Оптимальная высота стен: 4000 мм";
+        QTest::newRow("length") << "Edit_BrickLong"
+                                << "400"
+                                << "Размер блока: 0.4х0.15х0.25 м";
+        QTest::newRow("width") << "Edit_BrickWidth"
+                               << "200"
+                               << "Размер блока: 0.5х0.2х0.25 м";
+        QTest::newRow("height") << "Edit_BrickHeight"
+                                << "200"
+                                << "Размер блока: 0.5х0.15х0.2 м";
+        QTest::newRow("weight") << "Edit_BrickWeight"
+                                << "10"
+                                << "Общий вес блоков: 6790 кг";
+        QTest::newRow("price") << "Edit_BrickPrice"
+                               << "150"
+                               << "Общая цена блоков: 101850 р";
+        QTest::newRow("preset row 3") << "ComboBox_Brick#3"
+                                      << ""
+                                      << "Количество блоков в 1 м3: 27 шт";
+        QTest::newRow("wall thickness 1,5") << "ComboBox_WallThickness#2"
+                                            << ""
+                                            << "Общее количество блоков: 2038 шт";
+        QTest::newRow("joint 20") << "ComboBox_SolutionThickness#5"
+                                  << ""
+                                  << "Толщина раствора в кладке: 0.02 м";
+        QTest::newRow("mesh every course") << "ComboBox_Masonrymesh#0"
+                                           << ""
+                                           << "Количество кладочной сетки: 346.15 м";
+        QTest::newRow("corner height") << "Edit_h"
+                                       << "4"
+                                       << "Оптимальная высота стен: 4000 мм";
     }
 
     void blockInputsReachTheReport()

@@ -34,24 +34,76 @@ namespace {
 constexpr int kDefaultActions = 1500;
 constexpr std::uint64_t kDefaultSeed = 20261215;
 
-const QStringList kEdits{
-    "Edit_b", "Edit_a", "Edit_h", "Edit_S",
-    "Edit_BrickLong", "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight", "Edit_BrickPrice",
-    "Edit_FrontWidth", "Edit_FrontLong", "Edit_FrontS",
-    "Edit_WindowWidth", "Edit_WindowHeight", "Edit_WindowS",
-    "Edit_DoorWidth", "Edit_DoorHeight", "Edit_DoorS"};
-const QStringList kCombos{"ComboBox_Brick", "ComboBox_WallThickness", "ComboBox_SolutionThickness",
-                          "ComboBox_Masonrymesh", "ComboBox_Window", "ComboBox_Door"};
+const QStringList kEdits{"Edit_b",           "Edit_a",
+                         "Edit_h",           "Edit_S",
+                         "Edit_BrickLong",   "Edit_BrickWidth",
+                         "Edit_BrickHeight", "Edit_BrickWeight",
+                         "Edit_BrickPrice",  "Edit_FrontWidth",
+                         "Edit_FrontLong",   "Edit_FrontS",
+                         "Edit_WindowWidth", "Edit_WindowHeight",
+                         "Edit_WindowS",     "Edit_DoorWidth",
+                         "Edit_DoorHeight",  "Edit_DoorS"};
+const QStringList kCombos{"ComboBox_Brick",       "ComboBox_WallThickness", "ComboBox_SolutionThickness",
+                          "ComboBox_Masonrymesh", "ComboBox_Window",        "ComboBox_Door"};
 const QStringList kChecks{"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS", "CheckBox_DoorS"};
 const QStringList kCounts{"CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"};
 
 // Texts a user might type or paste, most of them trouble.
-const QStringList kNastyTexts{
-    "", " ", "0", "-0", "1,5", "1.5", ",5", "-,5", "1,2,3", "1 000", "1e400", "-1e400", "1e-400", "2e4932",
-    "-2e4932", "+INF", "-INF", "+NAN", "INF", "1e17", "-1e17", "1e308", "5e-324", "abc", "0x1A", "$FF", "x10",
-    "2147483647", "2147483648", "-2147483648", "99999999999999999999", "12 ", " 12", "+3", "-3", "10000",
-    "\u00A05", "\u0665", "\uFF15", "\u2013" "5", "\U0001F600", "1e", "e5", ".", "-", "+", "1.0000000000000002",
-    "0,000000000000000000001", "123456789012345678901234567890", "1\n2", "\t7", "-10", "0.0001", "9.2e18"};
+const QStringList kNastyTexts{"",
+                              " ",
+                              "0",
+                              "-0",
+                              "1,5",
+                              "1.5",
+                              ",5",
+                              "-,5",
+                              "1,2,3",
+                              "1 000",
+                              "1e400",
+                              "-1e400",
+                              "1e-400",
+                              "2e4932",
+                              "-2e4932",
+                              "+INF",
+                              "-INF",
+                              "+NAN",
+                              "INF",
+                              "1e17",
+                              "-1e17",
+                              "1e308",
+                              "5e-324",
+                              "abc",
+                              "0x1A",
+                              "$FF",
+                              "x10",
+                              "2147483647",
+                              "2147483648",
+                              "-2147483648",
+                              "99999999999999999999",
+                              "12 ",
+                              " 12",
+                              "+3",
+                              "-3",
+                              "10000",
+                              "\u00A05",
+                              "\u0665",
+                              "\uFF15",
+                              "\u2013"
+                              "5",
+                              "\U0001F600",
+                              "1e",
+                              "e5",
+                              ".",
+                              "-",
+                              "+",
+                              "1.0000000000000002",
+                              "0,000000000000000000001",
+                              "123456789012345678901234567890",
+                              "1\n2",
+                              "\t7",
+                              "-10",
+                              "0.0001",
+                              "9.2e18"};
 
 // SplitMix64: the same stream on every platform.
 class Random {
@@ -84,13 +136,27 @@ QString AnyText(Random& random)
     return text;
 }
 
-enum class Kind { Type, Paste, Pick, PickByKey, Check, CountText, Arrow, Tab, BackTab, Escape, Enter, Space, Calculate };
+enum class Kind {
+    Type,
+    Paste,
+    Pick,
+    PickByKey,
+    Check,
+    CountText,
+    Arrow,
+    Tab,
+    BackTab,
+    Escape,
+    Enter,
+    Space,
+    Calculate
+};
 
 struct Action {
     Kind kind;
     QString control;
-    QString text;   // typed or pasted
-    int value = 0;  // list index; key; whether typing replaces the text
+    QString text;  // typed or pasted
+    int value = 0; // list index; key; whether typing replaces the text
 };
 
 QString Describe(const Action& a)
@@ -146,7 +212,8 @@ std::vector<Action> MakeActions(std::uint64_t seed, int count)
         } else if (roll < 47) {
             a = {Kind::Check, pick(kChecks), {}, 0};
         } else if (roll < 57) {
-            a = {Kind::CountText, pick(kCounts), random.Chance(70) ? QString::number(random.Below(5)) : AnyText(random), 0};
+            a = {Kind::CountText, pick(kCounts), random.Chance(70) ? QString::number(random.Below(5)) : AnyText(random),
+                 0};
         } else if (roll < 63) {
             a = {Kind::Arrow, pick(kCounts), {}, random.Chance(60) ? Qt::Key_Up : Qt::Key_Down};
         } else if (roll < 70) {
@@ -180,11 +247,24 @@ struct GroupNames {
     int expandedHeight;
 };
 const GroupNames kGroups[] = {
-    {"GroupBox_Front", "CSpinEdit_FrontCount", {"Edit_FrontWidth", "Edit_FrontLong"}, "CheckBox_FrontS", "Edit_FrontS", 125},
-    {"GroupBox_Window", "CSpinEdit_WindowCount", {"ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"},
-     "CheckBox_WindowS", "Edit_WindowS", 152},
-    {"GroupBox_Door", "CSpinEdit_DoorCount", {"ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"}, "CheckBox_DoorS",
-     "Edit_DoorS", 152},
+    {"GroupBox_Front",
+     "CSpinEdit_FrontCount",
+     {"Edit_FrontWidth", "Edit_FrontLong"},
+     "CheckBox_FrontS",
+     "Edit_FrontS",
+     125},
+    {"GroupBox_Window",
+     "CSpinEdit_WindowCount",
+     {"ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"},
+     "CheckBox_WindowS",
+     "Edit_WindowS",
+     152},
+    {"GroupBox_Door",
+     "CSpinEdit_DoorCount",
+     {"ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"},
+     "CheckBox_DoorS",
+     "Edit_DoorS",
+     152},
 };
 
 const QString kFaultMessages[] = {QStringLiteral("Floating point division by zero."),
@@ -223,8 +303,7 @@ public:
     }
 
 private:
-    template <class T = QWidget>
-    T* Control(const QString& name) { return window_.Control<T>(name); }
+    template <class T = QWidget> T* Control(const QString& name) { return window_.Control<T>(name); }
 
     QStringList EditTexts()
     {
@@ -359,7 +438,8 @@ private:
         tessarin::CalcInputs in;
         const auto text = [&](const char* edit) { return window_.Text(QLatin1String(edit)).toStdString(); };
         const auto count = [&](const char* field) {
-            return tessarin::ReadCountText(Control<TCSpinEdit>(QLatin1String(field))->text().toStdString()).value_or(-1);
+            return tessarin::ReadCountText(Control<TCSpinEdit>(QLatin1String(field))->text().toStdString())
+                .value_or(-1);
         };
         const auto checked = [&](const char* box) { return Control<QCheckBox>(QLatin1String(box))->isChecked(); };
         in.length = text("Edit_b");
@@ -389,7 +469,8 @@ private:
         TFormCalc& form = window_.Form();
         if (!form.isVisible() || form.isMinimized())
             return QStringLiteral("the window is no longer shown");
-        for (const QString& name : kEdits + kCombos + kChecks + kCounts + QStringList{"ButtonCalc", "ButtonPrint", "RichEdit"}) {
+        for (const QString& name :
+             kEdits + kCombos + kChecks + kCounts + QStringList{"ButtonCalc", "ButtonPrint", "RichEdit"}) {
             const QWidget* control = form.findChild<QWidget*>(name);
             if (control == nullptr || control->isHidden())
                 return name + QStringLiteral(" is gone");
@@ -400,8 +481,8 @@ private:
     std::optional<QString> CheckGroups()
     {
         const bool total = Control<QCheckBox>("CheckBox_S")->isChecked();
-        if (Control("Edit_S")->isEnabled() != total || Control("Edit_a")->isEnabled() == total
-            || Control("Edit_b")->isEnabled() == total || Control("Edit_h")->isEnabled() == total)
+        if (Control("Edit_S")->isEnabled() != total || Control("Edit_a")->isEnabled() == total ||
+            Control("Edit_b")->isEnabled() == total || Control("Edit_h")->isEnabled() == total)
             return QStringLiteral("the envelope's enabled edits do not match CheckBox_S");
         for (const GroupNames& g : kGroups) {
             const QString text = Control<TCSpinEdit>(QLatin1String(g.count))->text();
@@ -412,12 +493,16 @@ private:
             const int height = Control(QLatin1String(g.box))->height();
             const int expected = *count != 0 ? g.expandedHeight : 42;
             if (height != expected)
-                return QStringLiteral("%1 is %2 high with the count \"%3\", expected %4").arg(g.box).arg(height).arg(text).arg(expected);
+                return QStringLiteral("%1 is %2 high with the count \"%3\", expected %4")
+                    .arg(g.box)
+                    .arg(height)
+                    .arg(text)
+                    .arg(expected);
             if (checked && *count == 0)
                 return QStringLiteral("%1 checked while the count is 0").arg(g.check);
-            bool enabledRight = Control(QLatin1String(g.total))->isEnabled() == checked
-                                && Control(QLatin1String(g.count))->isEnabled() == !checked
-                                && Control(QLatin1String(g.check))->isEnabled() == (*count != 0);
+            bool enabledRight = Control(QLatin1String(g.total))->isEnabled() == checked &&
+                                Control(QLatin1String(g.count))->isEnabled() == !checked &&
+                                Control(QLatin1String(g.check))->isEnabled() == (*count != 0);
             for (const QString& inner : g.inner)
                 enabledRight = enabledRight && Control(inner)->isEnabled() == (*count != 0 && !checked);
             if (!enabledRight)
@@ -491,9 +576,10 @@ private:
         if (auto failure = CheckGroups())
             return failure;
         // Keys that move nothing and buttons leave every text alone.
-        if ((a.kind == Kind::Escape || a.kind == Kind::Enter || effect != Effect::None) && EditTexts() != textsBefore
-            && a.kind != Kind::Calculate)
-            return QStringLiteral("the texts changed from\n%1\nto\n%2").arg(textsBefore.join(u' '), EditTexts().join(u' '));
+        if ((a.kind == Kind::Escape || a.kind == Kind::Enter || effect != Effect::None) && EditTexts() != textsBefore &&
+            a.kind != Kind::Calculate)
+            return QStringLiteral("the texts changed from\n%1\nto\n%2")
+                .arg(textsBefore.join(u' '), EditTexts().join(u' '));
         return CheckReport(effect, before, boxes);
     }
 
@@ -525,7 +611,8 @@ std::vector<Action> Shrink(std::vector<Action> failing)
         bool reduced = false;
         for (std::size_t start = 0; start < failing.size() && sessions < 400; start += size) {
             std::vector<Action> without(failing.begin(), failing.begin() + static_cast<std::ptrdiff_t>(start));
-            without.insert(without.end(), failing.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, failing.size())),
+            without.insert(without.end(),
+                           failing.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, failing.size())),
                            failing.end());
             if (!without.empty() && fails(without)) {
                 failing = std::move(without);
@@ -591,7 +678,8 @@ private slots:
             qInfo("%d calculations, %d of them faulted, %d prints, groups expanded in %d of %d action states",
                   tally.calculations, tally.faults, tally.prints, tally.expandedGroups, 3 * count);
             if (!failure && count >= kDefaultActions)
-                QVERIFY2(tally.calculations > 50 && tally.faults > 5 && tally.prints > 0 && tally.expandedGroups > count / 4,
+                QVERIFY2(tally.calculations > 50 && tally.faults > 5 && tally.prints > 0 &&
+                             tally.expandedGroups > count / 4,
                          "the session no longer reaches calculations, faults, printing and expanded groups");
         }
         if (!failure)

@@ -21,7 +21,7 @@
 // window as it was and compares it with one taken after.
 struct WindowSnapshot {
     QString report;
-    QStringList inputs;  // "objectName=text" of every line edit
+    QStringList inputs; // "objectName=text" of every line edit
     QString caption;
 
     bool operator==(const WindowSnapshot&) const = default;
@@ -31,8 +31,7 @@ struct WindowSnapshot {
 inline char* toString(const WindowSnapshot& snapshot)
 {
     return qstrdup(qPrintable(QStringLiteral("caption \"%1\"; inputs %2; report:\n%3")
-                                  .arg(snapshot.caption, snapshot.inputs.join(QStringLiteral(", ")),
-                                       snapshot.report)));
+                                  .arg(snapshot.caption, snapshot.inputs.join(QStringLiteral(", ")), snapshot.report)));
 }
 
 class WindowFixture {
@@ -54,8 +53,7 @@ public:
 
     TFormCalc& Form() { return *form_; }
 
-    template <class T = QWidget>
-    T* Control(const QString& name) const
+    template <class T = QWidget> T* Control(const QString& name) const
     {
         T* control = form_->findChild<T*>(name);
         if (control == nullptr)

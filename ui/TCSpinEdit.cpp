@@ -25,20 +25,11 @@ void TCSpinEdit::Normalise()
         SetValue(minValue_);
 }
 
-void TCSpinEdit::SetValue(std::int32_t value)
-{
-    lineEdit()->setText(QString::number(value));
-}
+void TCSpinEdit::SetValue(std::int32_t value) { lineEdit()->setText(QString::number(value)); }
 
-QString TCSpinEdit::Text() const
-{
-    return lineEdit()->text();
-}
+QString TCSpinEdit::Text() const { return lineEdit()->text(); }
 
-void TCSpinEdit::SetText(const QString& text)
-{
-    lineEdit()->setText(text);
-}
+void TCSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 void TCSpinEdit::stepBy(int steps)
 {
@@ -49,10 +40,7 @@ void TCSpinEdit::stepBy(int steps)
 }
 
 // Any text may stand in the field: the reading rule copes with all of it.
-QValidator::State TCSpinEdit::validate(QString&, int&) const
-{
-    return QValidator::Acceptable;
-}
+QValidator::State TCSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
 
 void TCSpinEdit::fixup(QString&) const {}
 

@@ -45,9 +45,8 @@ TFormCalc::~TFormCalc()
 template <class Sender, class Signal>
 void TFormCalc::Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*))
 {
-    connect(sender, signal, this, [this, sender, handler] {
-        tessarin::RunGuarded(this, [&] { (this->*handler)(sender); });
-    });
+    connect(sender, signal, this,
+            [this, sender, handler] { tessarin::RunGuarded(this, [&] { (this->*handler)(sender); }); });
 }
 
 void TFormCalc::ConnectHandlers()
@@ -85,8 +84,7 @@ void TFormCalc::CreateFileActions()
          &TFormCalc::ActionSaveAsExecute},
         {"ActionOpen", "Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &TFormCalc::ActionOpenExecute},
         {"ActionSaveReportPdf", "Сохранить отчет в PDF…", QKeySequence(), &TFormCalc::ActionSaveReportPdfExecute},
-        {"ActionSaveReportText", "Сохранить отчет как текст…", QKeySequence(),
-         &TFormCalc::ActionSaveReportTextExecute},
+        {"ActionSaveReportText", "Сохранить отчет как текст…", QKeySequence(), &TFormCalc::ActionSaveReportTextExecute},
     };
     for (const ActionSpec& entry : actions) {
         auto* action = new QAction(QString::fromUtf8(entry.text), this);

@@ -87,7 +87,7 @@ private:
         QGroupBox* box;
         int expandedHeight;
         TCSpinEdit* count;
-        std::vector<QWidget*> sizeInputs;  // preset list and size edits, in handler order
+        std::vector<QWidget*> sizeInputs; // preset list and size edits, in handler order
         QCheckBox* totalCheck;
         QLineEdit* total;
     };

@@ -40,8 +40,8 @@ tessarin::CalcInputs TFormCalc::GatherInputs() const
 
     in.gables = {CSpinEdit_FrontCount->Value(), Text(Edit_FrontWidth), Text(Edit_FrontLong), Text(Edit_FrontS),
                  CheckBox_FrontS->isChecked()};
-    in.windows = {CSpinEdit_WindowCount->Value(), Text(Edit_WindowWidth), Text(Edit_WindowHeight),
-                  Text(Edit_WindowS), CheckBox_WindowS->isChecked()};
+    in.windows = {CSpinEdit_WindowCount->Value(), Text(Edit_WindowWidth), Text(Edit_WindowHeight), Text(Edit_WindowS),
+                  CheckBox_WindowS->isChecked()};
     in.doors = {CSpinEdit_DoorCount->Value(), Text(Edit_DoorWidth), Text(Edit_DoorHeight), Text(Edit_DoorS),
                 CheckBox_DoorS->isChecked()};
 

@@ -27,8 +27,7 @@ void StandardErrorReport(QWidget* parent, const QString& message);
 
 // Runs one handler body. An error shows the error box and ends the handler;
 // nothing propagates to the caller.
-template <class Body>
-void RunGuarded(QWidget* owner, Body&& body) noexcept
+template <class Body> void RunGuarded(QWidget* owner, Body&& body) noexcept
 {
     try {
         try {

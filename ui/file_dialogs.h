@@ -14,8 +14,8 @@ struct FileNameRequest {
     Purpose purpose = Purpose::Open;
     QString caption;
     QString filter;
-    QString defaultSuffix;  // added to a name typed without one (saving)
-    QString suggested;      // folder or file the dialog starts at
+    QString defaultSuffix; // added to a name typed without one (saving)
+    QString suggested;     // folder or file the dialog starts at
 };
 
 // The chosen file's path, or an empty text when the user cancels.

@@ -18,8 +18,7 @@ namespace {
 const QString kEstimateFilter = QStringLiteral("Расчет Tessarin (*.tessarin)");
 const QString kEstimateSuffix = QStringLiteral("tessarin");
 
-template <class Control>
-Control* Find(const QWidget& form, const char* name)
+template <class Control> Control* Find(const QWidget& form, const char* name)
 {
     auto* control = form.findChild<Control*>(QLatin1String(name));
     if (control == nullptr)
@@ -127,8 +126,8 @@ QString TFormCalc::ReportFileSuggestion(const QString& suffix) const
 void TFormCalc::ActionOpenExecute(QObject*)
 {
     const QString suggested = estimateFile_.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile_).path();
-    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"), kEstimateFilter,
-                                QString(), suggested);
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"),
+                                kEstimateFilter, QString(), suggested);
     if (!path.isEmpty())
         OpenEstimate(path);
 }
@@ -147,8 +146,8 @@ void TFormCalc::SaveEstimateAs()
 {
     const QString suggested =
         estimateFile_.isEmpty() ? QDir::home().filePath(QStringLiteral("Расчет.tessarin")) : estimateFile_;
-    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"), kEstimateFilter,
-                                kEstimateSuffix, suggested);
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"),
+                                kEstimateFilter, kEstimateSuffix, suggested);
     if (path.isEmpty())
         return;
     tessarin::SaveEstimateFile(path, Inputs());
@@ -157,18 +156,18 @@ void TFormCalc::SaveEstimateAs()
 
 void TFormCalc::ActionSaveReportPdfExecute(QObject*)
 {
-    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
-                                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
-                                ReportFileSuggestion(QStringLiteral("pdf")));
+    const QString path =
+        AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
+               QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), ReportFileSuggestion(QStringLiteral("pdf")));
     if (!path.isEmpty())
         tessarin::SaveReportAsPdf(*RichEdit->document(), path, QStringLiteral("Расчет"));
 }
 
 void TFormCalc::ActionSaveReportTextExecute(QObject*)
 {
-    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет как текст"),
-                                QStringLiteral("Текст (*.txt)"), QStringLiteral("txt"),
-                                ReportFileSuggestion(QStringLiteral("txt")));
+    const QString path =
+        AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет как текст"),
+               QStringLiteral("Текст (*.txt)"), QStringLiteral("txt"), ReportFileSuggestion(QStringLiteral("txt")));
     if (path.isEmpty())
         return;
     // An empty pane holds no line at all.

@@ -30,9 +30,7 @@ private:
 
 namespace tessarin {
 
-HintTiming::HintTiming(QObject* owner, int hidePauseMs) : QObject(owner), hidePauseMs_(hidePauseMs)
-{
-}
+HintTiming::HintTiming(QObject* owner, int hidePauseMs) : QObject(owner), hidePauseMs_(hidePauseMs) {}
 
 void HintTiming::Apply(QApplication& application, int pauseMs, int hidePauseMs)
 {

@@ -16,12 +16,19 @@ struct SizePreset {
 
 // Items 1.. of the window list write the width, then the height.
 constexpr std::array<SizePreset, 6> kWindowPresets{{
-    {"1.15", "1.90"}, {"0.85", "1.15"}, {"1.15", "1.90"}, {"1.30", "2.20"}, {"1.50", "1.90"}, {"2.40", "2.10"},
+    {"1.15", "1.90"},
+    {"0.85", "1.15"},
+    {"1.15", "1.90"},
+    {"1.30", "2.20"},
+    {"1.50", "1.90"},
+    {"2.40", "2.10"},
 }};
 
 // Items 1.. of the door list write the height, then the width.
 constexpr std::array<SizePreset, 3> kDoorPresets{{
-    {"2", "0.6"}, {"2", "0.7"}, {"2", "0.8"},
+    {"2", "0.6"},
+    {"2", "0.7"},
+    {"2", "0.8"},
 }};
 
 template <std::size_t N>
@@ -64,14 +71,15 @@ TFormCalc::OpeningGroup TFormCalc::FrontGroup() const
 
 TFormCalc::OpeningGroup TFormCalc::WindowGroup() const
 {
-    return {GroupBox_Window, 152, CSpinEdit_WindowCount, {ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth},
-            CheckBox_WindowS, Edit_WindowS};
+    return {GroupBox_Window,       152,
+            CSpinEdit_WindowCount, {ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth},
+            CheckBox_WindowS,      Edit_WindowS};
 }
 
 TFormCalc::OpeningGroup TFormCalc::DoorGroup() const
 {
-    return {GroupBox_Door, 152, CSpinEdit_DoorCount, {ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth}, CheckBox_DoorS,
-            Edit_DoorS};
+    return {GroupBox_Door,  152,       CSpinEdit_DoorCount, {ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth},
+            CheckBox_DoorS, Edit_DoorS};
 }
 
 // Any count but 0, negative ones included, expands the group. A text that

@@ -2,13 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QPageLayout>
-#include <QTextOption>
 #include <QLibrary>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <QTextOption>
 #include <memory>
 #include <string>
 
@@ -48,7 +48,7 @@ std::string CupsRefusal()
     QLibrary cups(QStringLiteral("cups"), 2);
     const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
     const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
-    constexpr int kLastSuccessStatus = 0x00ff;  // IPP status codes below 0x0100 are successes
+    constexpr int kLastSuccessStatus = 0x00ff; // IPP status codes below 0x0100 are successes
     if (lastError == nullptr || lastError() <= kLastSuccessStatus)
         return {};
     const char* text = lastErrorString != nullptr ? lastErrorString() : nullptr;
@@ -145,10 +145,10 @@ void SaveReportAsPdf(const QTextDocument& document, const QString& path, const Q
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName(title);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                                kMarginMillimetres),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                    QPageLayout::Millimeter));
     try {
         PrintDocumentOn(printer, document);
     } catch (const Exception& error) {

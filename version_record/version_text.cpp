@@ -9,15 +9,12 @@ namespace {
 
 std::uint16_t Word(const std::string& bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 // A string value ends at its terminating zero byte.
-std::string UpToZero(const std::string& value)
-{
-    return value.substr(0, value.find('\0'));
-}
+std::string UpToZero(const std::string& value) { return value.substr(0, value.find('\0')); }
 
 } // namespace
 

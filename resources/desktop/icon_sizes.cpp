@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "icon_sizes: bad size %s\n", argv[i]);
             return 2;
         }
-        const Qt::TransformationMode mode =
-            size < argb.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
+        const Qt::TransformationMode mode = size < argb.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
         const QImage scaled = argb.scaled(size, size, Qt::IgnoreAspectRatio, mode);
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         if (!QDir().mkpath(dir) || !scaled.save(dir + u'/' + fileName, "PNG")) {

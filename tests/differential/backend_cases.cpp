@@ -42,8 +42,8 @@ public:
         if (!result.empty() && result.front() == '!')
             ++counts_[result.substr(1)];
         // An extended value as ExtBits writes it: sign, 16 hex digits, "p".
-        if (result.size() > 18 && (result[0] == '+' || result[0] == '-') && result[17] == 'p'
-            && std::atoi(result.c_str() + 18) < -16381)
+        if (result.size() > 18 && (result[0] == '+' || result[0] == '-') && result[17] == 'p' &&
+            std::atoi(result.c_str() + 18) < -16381)
             ++counts_["denormal"];
     }
     std::string Summary() const
@@ -106,9 +106,9 @@ Ext Operand(Random& random)
         // A product of doubles of one scale that lands anywhere in the
         // exponent range of the extended type, often near its ends: its
         // denormals, its smallest normals, its largest values and past them.
-        const std::int64_t target = random.Chance(40)
-            ? (random.Chance(50) ? random.Between(-16520, -16300) : random.Between(16300, 16420))
-            : random.Between(-16520, 16420);
+        const std::int64_t target =
+            random.Chance(40) ? (random.Chance(50) ? random.Between(-16520, -16300) : random.Between(16300, 16420))
+                              : random.Between(-16520, 16420);
         const std::int64_t factors = 1 + (target < 0 ? -target : target) / 1000;
         const int scale = static_cast<int>(target / factors);
         Ext product(1.0);
@@ -147,8 +147,8 @@ void Operations(Printer& out, long count)
             out.Field("sub", Outcome([&] { return ExtBits(a - b); }));
             out.Field("mul", Outcome([&] { return ExtBits(a * b); }));
             out.Field("div", Outcome([&] { return ExtBits(a / b); }));
-            out.Field("cmp", std::string{a < b ? '<' : '.', a <= b ? 'l' : '.', a == b ? '=' : '.',
-                                         a >= b ? 'g' : '.', a > b ? '>' : '.'});
+            out.Field("cmp", std::string{a < b ? '<' : '.', a <= b ? 'l' : '.', a == b ? '=' : '.', a >= b ? 'g' : '.',
+                                         a > b ? '>' : '.'});
             out.Field("neg", ExtBits(-a));
             out.Field("store", Outcome([&] { return DoubleBits(a.Store()); }));
             out.Field("towardzero", DoubleBits(a.ToDoubleTowardZero()));
@@ -192,9 +192,9 @@ void Rounding(Printer& out, long count)
             std::string name = "d";
             name += std::to_string(d);
             out.Field(name.c_str(), Outcome([&] {
-                const Ext rounded = RoundDecimals(Ext(x), d);
-                return FormatNumber(rounded) + "/" + ExtBits(rounded);
-            }));
+                          const Ext rounded = RoundDecimals(Ext(x), d);
+                          return FormatNumber(rounded) + "/" + ExtBits(rounded);
+                      }));
         }
         out.End();
     }
@@ -218,18 +218,17 @@ void Formatting(Printer& out, long count)
 
 std::string Describe(const OpeningInputs& in)
 {
-    return std::to_string(in.count) + ";" + Escaped(in.width) + ";" + Escaped(in.height) + ";" + Escaped(in.total)
-           + ";" + (in.totalChecked ? "S" : "-");
+    return std::to_string(in.count) + ";" + Escaped(in.width) + ";" + Escaped(in.height) + ";" + Escaped(in.total) +
+           ";" + (in.totalChecked ? "S" : "-");
 }
 
 std::string Describe(const CalcInputs& in)
 {
-    return Escaped(in.length) + ";" + Escaped(in.width) + ";" + Escaped(in.height) + ";" + Escaped(in.totalArea) + ";"
-           + (in.envelopeTotalMode ? "S" : "-") + " gables=" + Describe(in.gables) + " windows="
-           + Describe(in.windows) + " doors=" + Describe(in.doors) + " block=" + Escaped(in.wallThickness) + ";"
-           + Escaped(in.jointThickness) + ";" + Escaped(in.blockLength) + ";" + Escaped(in.blockWidth) + ";"
-           + Escaped(in.blockHeight) + ";" + Escaped(in.blockWeight) + ";" + Escaped(in.blockPrice) + ";"
-           + std::to_string(in.meshIndex);
+    return Escaped(in.length) + ";" + Escaped(in.width) + ";" + Escaped(in.height) + ";" + Escaped(in.totalArea) + ";" +
+           (in.envelopeTotalMode ? "S" : "-") + " gables=" + Describe(in.gables) + " windows=" + Describe(in.windows) +
+           " doors=" + Describe(in.doors) + " block=" + Escaped(in.wallThickness) + ";" + Escaped(in.jointThickness) +
+           ";" + Escaped(in.blockLength) + ";" + Escaped(in.blockWidth) + ";" + Escaped(in.blockHeight) + ";" +
+           Escaped(in.blockWeight) + ";" + Escaped(in.blockPrice) + ";" + std::to_string(in.meshIndex);
 }
 
 void Calculations(Printer& out, long count)

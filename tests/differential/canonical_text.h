@@ -29,8 +29,7 @@ std::string FaultName(const std::exception_ptr& fault);
 std::string Escaped(std::string_view text);
 
 // Runs f and returns its result text, or "!" and the fault name.
-template <class F>
-std::string Outcome(F&& f)
+template <class F> std::string Outcome(F&& f)
 {
     try {
         return f();

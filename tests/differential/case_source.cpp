@@ -25,8 +25,7 @@ std::int64_t Random::Between(std::int64_t low, std::int64_t high)
 
 namespace {
 
-template <std::size_t N>
-const char* Pick(Random& random, const std::array<const char*, N>& items)
+template <std::size_t N> const char* Pick(Random& random, const std::array<const char*, N>& items)
 {
     return items[random.Below(N)];
 }
@@ -161,8 +160,8 @@ std::int32_t CountValue(Random& random)
 {
     if (random.Chance(90))
         return static_cast<std::int32_t>(random.Below(random.Chance(50) ? 3 : 30));
-    return static_cast<std::int32_t>(random.Between(std::numeric_limits<std::int32_t>::min(),
-                                                    std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        random.Between(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 OpeningInputs AnyOpening(Random& random)
@@ -235,7 +234,8 @@ std::string HalfwayText(Random& random)
     // d = m * 2^e with m below 2^53; halfway up is (2m + 1) * 2^(e - 1).
     double d = 0;
     do
-        d = std::abs(std::ldexp(static_cast<double>(random.Next() >> 11U), static_cast<int>(random.Between(-1127, 970))));
+        d = std::abs(
+            std::ldexp(static_cast<double>(random.Next() >> 11U), static_cast<int>(random.Between(-1127, 970))));
     while (!(d > 0) || !std::isfinite(std::nextafter(d, std::numeric_limits<double>::infinity())));
     int e = 0;
     const double fraction = std::frexp(d, &e);
@@ -298,16 +298,16 @@ CalcInputs AnyCalcInputs(Random& random)
     in.gables = AnyOpening(random);
     in.windows = AnyOpening(random);
     in.doors = AnyOpening(random);
-    in.wallThickness = random.Chance(80) ? Pick(random, std::array{"0,5", "1", "1,5", "2", "2,5", "3"})
-                                         : FieldText(random, 0, 4);
-    in.jointThickness = random.Chance(80) ? Pick(random, std::array{"5", "8", "10", "12", "15", "20"})
-                                          : FieldText(random, 0, 30);
+    in.wallThickness =
+        random.Chance(80) ? Pick(random, std::array{"0,5", "1", "1,5", "2", "2,5", "3"}) : FieldText(random, 0, 4);
+    in.jointThickness =
+        random.Chance(80) ? Pick(random, std::array{"5", "8", "10", "12", "15", "20"}) : FieldText(random, 0, 30);
     in.blockLength = random.Chance(70) ? "500" : FieldText(random, 100, 700);
-    in.blockWidth = random.Chance(60) ? Pick(random, std::array{"150", "200", "300", "400"})
-                                      : FieldText(random, 50, 500);
+    in.blockWidth =
+        random.Chance(60) ? Pick(random, std::array{"150", "200", "300", "400"}) : FieldText(random, 50, 500);
     in.blockHeight = random.Chance(70) ? "250" : FieldText(random, 100, 400);
-    in.blockWeight = random.Chance(60) ? Pick(random, std::array{"11.5", "15", "22.5", "30"})
-                                       : FieldText(random, 1, 40);
+    in.blockWeight =
+        random.Chance(60) ? Pick(random, std::array{"11.5", "15", "22.5", "30"}) : FieldText(random, 1, 40);
     in.blockPrice = random.Chance(50) ? "0" : FieldText(random, 0, 300);
     in.meshIndex = static_cast<int>(random.Chance(98) ? random.Below(6) : random.Between(-2, 20));
     return in;

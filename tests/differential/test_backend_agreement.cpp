@@ -137,8 +137,7 @@ void TestBackendAgreement::backendsAgree()
         if (++differences <= 5)
             qWarning("native:   %s\nportable: %s", native[i].left(600).constData(), portable[i].left(600).constData());
     }
-    QVERIFY2(differences == 0,
-             qPrintable(QStringLiteral("%1 of %2 cases differ").arg(differences).arg(native.size())));
+    QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 of %2 cases differ").arg(differences).arg(native.size())));
 }
 
 QTEST_GUILESS_MAIN(TestBackendAgreement)

@@ -45,7 +45,7 @@ unsigned Word(const std::string& bytes, std::size_t at)
 
 void CheckManifestAndIcon()
 {
-    const std::string manifest = Resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+    const std::string manifest = Resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); // RT_MANIFEST
     Check(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")") != std::string::npos,
           "the manifest asks for common controls 6:\n" + manifest);
     Check(manifest.find(R"(level="asInvoker")") != std::string::npos,
@@ -53,7 +53,7 @@ void CheckManifestAndIcon()
 
     // MAINICON is an icon group: a 6-byte header whose third word counts
     // the images, then 14 bytes per image ending with the image's id.
-    const std::string group = Resource("MAINICON", MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+    const std::string group = Resource("MAINICON", MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
     Check(group.size() >= 6, "MAINICON is an icon group");
     if (group.size() < 6)
         return;
@@ -62,7 +62,7 @@ void CheckManifestAndIcon()
           "MAINICON holds every image of tessarin.ico; it holds " + std::to_string(images));
     for (unsigned i = 0; i < images && 6 + 14 * (i + 1) <= group.size(); ++i) {
         const unsigned id = Word(group, 6 + 14 * i + 12);
-        Check(!Resource(MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3)).empty(),  // RT_ICON
+        Check(!Resource(MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3)).empty(), // RT_ICON
               "icon image " + std::to_string(id) + " of MAINICON is there");
     }
 }
@@ -74,8 +74,7 @@ void CheckManifestAndIcon()
 int main()
 {
     const std::string text = tessarin::VersionText();
-    Check(text == TESSARIN_EXPECTED_TEXT,
-          "VersionText is \"" + text + "\", expected \"" TESSARIN_EXPECTED_TEXT "\"");
+    Check(text == TESSARIN_EXPECTED_TEXT, "VersionText is \"" + text + "\", expected \"" TESSARIN_EXPECTED_TEXT "\"");
     // Each call reads the record afresh.
     Check(tessarin::VersionText() == text, "a second VersionText gives the same text");
 #ifdef TESSARIN_APPLICATION_RESOURCES
