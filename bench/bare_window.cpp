@@ -1,9 +1,14 @@
 // The yardstick of start-up: one plain top-level window of the calculator's
 // size, built with the same compiler, flags and Qt. Without arguments it is
-// that and nothing else. To weigh the cost of a window's controls, a count
-// adds that many child widgets: plain ones, or with "controls" a mix of
-// labels, edits, lists, check boxes and buttons in the calculator's
-// proportions.
+// that and nothing else: it shows no text, so it never loads a font.
+//
+//   bench_bare_window [COUNT [plain|labels|controls]]
+//
+// adds COUNT child widgets, to weigh the cost of a window's contents:
+// plain widgets (the default), labels with text ("1 labels" is the least
+// window that shows text, and so pays for the fonts), or a mix of labels,
+// edits, lists, check boxes and buttons in the calculator's proportions
+// and a text pane.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,10 +49,19 @@ int main(int argc, char* argv[])
     QWidget window;
     window.resize(BENCH_WINDOW_WIDTH, BENCH_WINDOW_HEIGHT);
     const int children = argc > 1 ? std::atoi(argv[1]) : 0;
-    const bool controls = argc > 2 && std::strcmp(argv[2], "controls") == 0;
+    const char* kind = argc > 2 ? argv[2] : "plain";
+    const bool controls = std::strcmp(kind, "controls") == 0;
+    const bool labels = std::strcmp(kind, "labels") == 0;
     for (int i = 0; i < children; ++i) {
-        QWidget* child = controls ? Control(i, &window) : new QWidget(&window);
-        child->setGeometry(4 + (i % 8) * 100, 4 + (i / 8) * 24, 96, 22);
+        QWidget* child = controls ? Control(i, &window)
+                         : labels ? new QLabel(QStringLiteral("Label"), &window)
+                                  : new QWidget(&window);
+        // A label takes the size of its text, as in a laid-out window: its
+        // font is loaded before the window is shown.
+        if (labels)
+            child->move(4 + (i % 8) * 100, 4 + (i / 8) * 24);
+        else
+            child->setGeometry(4 + (i % 8) * 100, 4 + (i / 8) * 24, 96, 22);
     }
     if (controls && children > 0)
         (new QTextEdit(&window))->setGeometry(400, 300, 400, 250);

@@ -3,7 +3,8 @@
 //
 //   bench_startup_probe [--timeout SECONDS] [--settle MS] PROGRAM [ARGUMENT...]
 //
-// Prints one line, "mapped_ms=<ms> maxrss_kib=<KiB>", and exits 0; exits 1
+// Prints one line, "mapped_ms=<ms> maxrss_kib=<KiB> cpu_ms=<ms>" (the
+// program's processor time until it was stopped), and exits 0; exits 1
 // when the program ends or the time runs out before its window is mapped.
 // --settle lets the program run that long after the mapping before it is
 // stopped (default 0: stopped at once). The program runs under the probe's
@@ -175,6 +176,8 @@ int main(int argc, char* argv[])
 
     if (mapped < 0)
         return Fail(ended ? "the program ended before its window was mapped" : "no window was mapped in time");
-    std::printf("mapped_ms=%.3f maxrss_kib=%ld\n", mapped - started, usage.ru_maxrss);
+    const double cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("mapped_ms=%.3f maxrss_kib=%ld cpu_ms=%.1f\n", mapped - started, usage.ru_maxrss, cpuMs);
     return 0;
 }
