@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+namespace tessarin {
+
 namespace {
 
 struct Options {
@@ -87,3 +89,5 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     result.estimateFile = positional.value(0);
     return result;
 }
+
+} // namespace tessarin

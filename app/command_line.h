@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tessarin {
+
 struct CommandLine {
     enum class Mode {
         Window,   // the window, with an estimate file open if one is named
@@ -35,3 +37,5 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The text of --help. Needs the application object.
 QString CommandLineHelp();
+
+} // namespace tessarin

@@ -7,12 +7,14 @@
 
 #include <cstdio>
 
-#include "DesignFont.h"
 #include "Unit_calc_block.h"
+#include "application_setup.h"
 #include "command_line.h"
 #include "error_report.h"
 #include "report_command.h"
 #include "version_text.h"
+
+using tessarin::CommandLine;
 
 namespace {
 
@@ -43,7 +45,7 @@ void ReportModeMessages(QtMsgType type, const QMessageLogContext&, const QString
 int UsageError(const QString& message)
 {
     Print(stderr, message + u'\n');
-    return kExitUsage;
+    return tessarin::kExitUsage;
 }
 
 int RunWindow(int argc, char* argv[])
@@ -52,22 +54,22 @@ int RunWindow(int argc, char* argv[])
     // Ties the window to its desktop entry (its name and icon in a dock).
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
     // The application object has taken Qt's own options by now.
-    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = tessarin::ParseCommandLine(QCoreApplication::arguments());
     if (commandLine.mode != CommandLine::Mode::Window)
         return UsageError(commandLine.mode == CommandLine::Mode::Error ? commandLine.message
                                                                        : QStringLiteral("Ошибка в командной строке"));
     try {
-        EnsureDesignFont();
+        tessarin::SetUpApplication(application);
         TFormCalc FormCalc;
         FormCalc.show();
         if (!commandLine.estimateFile.isEmpty())
-            RunGuarded(&FormCalc, [&] { FormCalc.OpenEstimate(commandLine.estimateFile); });
+            tessarin::RunGuarded(&FormCalc, [&] { FormCalc.OpenEstimate(commandLine.estimateFile); });
         QApplication::exec();
     } catch (const tessarin::Exception& error) {
-        StandardErrorReport(nullptr, QString::fromStdString(error.message()));
+        tessarin::StandardErrorReport(nullptr, QString::fromStdString(error.message()));
     } catch (...) {
         // Any other error is reported as an error without a message.
-        StandardErrorReport(nullptr, QString());
+        tessarin::StandardErrorReport(nullptr, QString());
     }
     return 0;
 }
@@ -76,7 +78,7 @@ int RunWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    const CommandLine commandLine = tessarin::ParseCommandLine(Arguments(argc, argv));
     switch (commandLine.mode) {
     case CommandLine::Mode::Window:
         return RunWindow(argc, argv);
@@ -86,7 +88,7 @@ int main(int argc, char* argv[])
         return UsageError(commandLine.message);
     case CommandLine::Mode::Help: {
         QCoreApplication application(argc, argv);
-        Print(stdout, CommandLineHelp());
+        Print(stdout, tessarin::CommandLineHelp());
         return 0;
     }
     case CommandLine::Mode::Version:
@@ -97,13 +99,13 @@ int main(int argc, char* argv[])
         if (commandLine.pdfFile.isEmpty()) {
             // No display is needed: no platform plugin is loaded.
             QCoreApplication application(argc, argv);
-            return RunReport(commandLine.estimateFile, commandLine.pdfFile);
+            return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);
         }
         {
             // Laying out the PDF needs fonts, not a display.
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication application(argc, argv);
-            return RunReport(commandLine.estimateFile, commandLine.pdfFile);
+            return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);
         }
     }
     return 0;

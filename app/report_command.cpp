@@ -4,14 +4,16 @@
 
 #include <cstdio>
 
-#include "DesignFont.h"
 #include "calculation.h"
 #include "command_line.h"
+#include "design_font.h"
 #include "error_report.h"
 #include "estimate_file.h"
 #include "exception.h"
 #include "report_printer.h"
 #include "report_text.h"
+
+namespace tessarin {
 
 namespace {
 
@@ -71,3 +73,5 @@ int RunReport(const QString& estimateFile, const QString& pdfFile)
     }
     return 0;
 }
+
+} // namespace tessarin

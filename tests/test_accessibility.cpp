@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "DesignFont.h"
+#include "application_setup.h"
 #include "TLinkLabel.h"
 #include "site_address.h"
 #include "url_catcher.h"
@@ -48,7 +48,7 @@ class TestAccessibility : public QObject {
     std::unique_ptr<WindowFixture> w_;
 
 private slots:
-    void initTestCase() { EnsureDesignFont(); }
+    void initTestCase() { tessarin::SetUpApplication(*qApp); }
 
     void init()
     {

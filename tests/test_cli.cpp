@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("estimateFile");
         QTest::addColumn<QString>("pdfFile");
-        using Mode = CommandLine::Mode;
+        using Mode = tessarin::CommandLine::Mode;
         QTest::newRow("nothing: the window") << QStringList{} << int(Mode::Window) << QString() << QString();
         QTest::newRow("a file: the window with it open")
             << QStringList{"a.tessarin"} << int(Mode::Window) << "a.tessarin" << QString();
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, estimateFile);
         QFETCH(QString, pdfFile);
-        const CommandLine commandLine = ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
+        const tessarin::CommandLine commandLine = tessarin::ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
         QCOMPARE(int(commandLine.mode), mode);
         QCOMPARE(commandLine.estimateFile, estimateFile);
         QCOMPARE(commandLine.pdfFile, pdfFile);
@@ -88,9 +88,9 @@ private slots:
     // application object to take, rather than refused before it runs.
     void qtOptionsGoToTheWindow()
     {
-        const CommandLine commandLine =
-            ParseCommandLine({QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
-        QVERIFY(commandLine.mode == CommandLine::Mode::Error);
+        const tessarin::CommandLine commandLine =
+            tessarin::ParseCommandLine({QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
+        QVERIFY(commandLine.mode == tessarin::CommandLine::Mode::Error);
         QVERIFY(!commandLine.commandLineOption);
     }
 

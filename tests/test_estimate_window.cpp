@@ -18,7 +18,7 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "DesignFont.h"
+#include "application_setup.h"
 #include "cli_run.h"
 #include "error_report.h"
 #include "estimate_file.h"
@@ -119,11 +119,11 @@ void SetRandomState(WindowFixture& w, quint32 seed)
 // A file name answer for the window's file commands, and what was asked.
 struct Asker {
     QString answer;
-    QList<FileNameRequest> requests;
+    QList<tessarin::FileNameRequest> requests;
 
-    AskFileName Function()
+    tessarin::AskFileName Function()
     {
-        return [this](QWidget*, const FileNameRequest& request) {
+        return [this](QWidget*, const tessarin::FileNameRequest& request) {
             requests << request;
             return answer;
         };
@@ -202,7 +202,7 @@ class TestEstimateWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        EnsureDesignFont();
+        tessarin::SetUpApplication(*qApp);
         QVERIFY(dir_.isValid());
     }
 
@@ -516,7 +516,7 @@ private slots:
         asker_.answer = QString();
         QTest::keyClick(&w_->Form(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(asker_.requests.size(), 1);
-        QVERIFY(asker_.requests.first().purpose == FileNameRequest::Purpose::Save);
+        QVERIFY(asker_.requests.first().purpose == tessarin::FileNameRequest::Purpose::Save);
         QCOMPARE(asker_.requests.first().filter, QStringLiteral("Расчет Tessarin (*.tessarin)"));
         QCOMPARE(w_->Form().EstimateFile(), QString());
 
@@ -540,7 +540,7 @@ private slots:
         asker_.answer = first;
         QTest::keyClick(&w_->Form(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(asker_.requests.size(), 4);
-        QVERIFY(asker_.requests.last().purpose == FileNameRequest::Purpose::Open);
+        QVERIFY(asker_.requests.last().purpose == tessarin::FileNameRequest::Purpose::Open);
         QCOMPARE(w_->Form().EstimateFile(), first);
     }
 

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "DesignFont.h"
+#include "application_setup.h"
 #include "window_fixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ class TestHighDpi : public QObject {
 private slots:
     void initTestCase()
     {
-        EnsureDesignFont();
+        tessarin::SetUpApplication(*qApp);
         QVERIFY2(ExpectedScale() > 1.0, "run with QT_SCALE_FACTOR above 1");
         w_ = std::make_unique<WindowFixture>();
         QVERIFY(w_->Show());

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-#include "DesignFont.h"
+#include "design_font.h"
 #include "print_check.h"
 #include "window_fixture.h"
 
@@ -71,7 +71,7 @@ private:
 
 void TestPrintJobs::initTestCase()
 {
-    EnsureDesignFont();
+    tessarin::EnsureDesignFont();
     QVERIFY(dir_.isValid());
     socket_ = qEnvironmentVariable("CUPS_SERVER");
     spool_ = qEnvironmentVariable("TESSARIN_PRINT_SPOOL");

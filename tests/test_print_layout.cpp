@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "DesignFont.h"
+#include "design_font.h"
 #include "print_check.h"
 #include "report_printer.h"
 
@@ -56,7 +56,7 @@ struct Pane {
     QTextEdit edit;
     explicit Pane(const QString& text)
     {
-        edit.setFont(DesignFont(16));
+        edit.setFont(tessarin::DesignFont(16));
         edit.setPlainText(text);
     }
 };
@@ -91,7 +91,7 @@ private:
 
 void TestPrintLayout::initTestCase()
 {
-    EnsureDesignFont();
+    tessarin::EnsureDesignFont();
     QVERIFY(dir_.isValid());
 }
 

@@ -113,7 +113,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, expected);
-        QCOMPARE(ErrorBoxText(message), expected);
+        QCOMPARE(tessarin::ErrorBoxText(message), expected);
     }
 
     void applicationTitle_data()
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QCOMPARE(ApplicationTitle(path), expected);
+        QCOMPARE(tessarin::ApplicationTitle(path), expected);
     }
 };
 

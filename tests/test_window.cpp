@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "DesignFont.h"
-#include "HintTiming.h"
+#include "application_setup.h"
+#include "hint_timing.h"
 #include "error_report.h"
 #include "run_time_hints.h"
 #include "window_fixture.h"
@@ -101,7 +101,7 @@ class TestWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { EnsureDesignFont(); }
+    void initTestCase() { tessarin::SetUpApplication(*qApp); }
 
     void init()
     {
@@ -418,7 +418,7 @@ private slots:
     // name in the hint table would pass unnoticed without this.
     void everyRunTimeHintNamesAControl()
     {
-        for (const RunTimeHint& hint : kRunTimeHints) {
+        for (const tessarin::RunTimeHint& hint : tessarin::kRunTimeHints) {
             const QString name = QString::fromLatin1(hint.control);
             QVERIFY2(w_->Form().findChild<QWidget*>(name) != nullptr, qPrintable(name));
         }
@@ -427,7 +427,7 @@ private slots:
     void hintTiming()
     {
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
-        auto* timing = w_->Form().findChild<THintTiming*>();
+        auto* timing = qApp->findChild<tessarin::HintTiming*>();
         QVERIFY(timing != nullptr);
         QCOMPARE(timing->HidePause(), 5000);
 
@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(box.text, message);
         // The application title: this executable's name.
         QCOMPARE(box.caption, QStringLiteral("test_window"));
-        QCOMPARE(box.caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.caption, tessarin::ApplicationTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(box.icon, QMessageBox::Critical);
         if (keepsPreviousReport)
             QCOMPARE(w_->Report(), previous);
@@ -799,6 +799,31 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("0"));
         QCOMPARE(w_->Control("GroupBox_Front")->height(), 42);
         QVERIFY(!w_->Control("Edit_FrontWidth")->isEnabled());
+    }
+
+    // A text that is not an integer can only stand in the field while its
+    // change event is held back. Reading it then changes nothing; Calculate
+    // reads 0 and puts "0" in its place, raising the change event once.
+    void readingACountChangesNothing()
+    {
+        w_->TypeCount("CSpinEdit_DoorCount", "2");
+        auto* field = w_->Control<TCSpinEdit>("CSpinEdit_DoorCount");
+        {
+            const QSignalBlocker hold(field->findChild<QLineEdit*>());
+            field->SetText(QStringLiteral("x"));
+        }
+        QSignalSpy changes(field, &TCSpinEdit::Change);
+
+        QCOMPARE(field->Value(), 0);
+        QCOMPARE(field->Text(), QStringLiteral("x"));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(w_->Control("GroupBox_Door")->height(), 152);
+
+        w_->Calculate();
+        QCOMPARE(field->Text(), QStringLiteral("0"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(w_->Control("GroupBox_Door")->height(), 42);
+        QVERIFY(w_->Report().contains(QStringLiteral("Общее количество блоков: ")));
     }
 
     void pastedDecimalCountTurnsIntoZero()

@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "DesignFont.h"
+#include "application_setup.h"
 #include "calculation.h"
 #include "count_text.h"
 #include "exception.h"
@@ -564,7 +564,7 @@ class TestWindowRandom : public QObject {
 private slots:
     void initTestCase()
     {
-        EnsureDesignFont();
+        tessarin::SetUpApplication(*qApp);
         gTestHandler = qInstallMessageHandler(DropPlatformNoise);
         // Print reaches a print system without printers: the print server
         // named here is not there, so nothing is ever printed.

@@ -14,12 +14,15 @@ TCSpinEdit::TCSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &TCSpinEdit::Change);
 }
 
-std::int32_t TCSpinEdit::Value()
+std::int32_t TCSpinEdit::Value() const
 {
-    if (const auto value = tessarin::ReadCountText(lineEdit()->text().toStdString()))
-        return *value;
-    SetValue(minValue_);
-    return minValue_;
+    return tessarin::ReadCountText(lineEdit()->text().toStdString()).value_or(minValue_);
+}
+
+void TCSpinEdit::Normalise()
+{
+    if (!tessarin::ReadCountText(lineEdit()->text().toStdString()))
+        SetValue(minValue_);
 }
 
 void TCSpinEdit::SetValue(std::int32_t value)
@@ -39,6 +42,7 @@ void TCSpinEdit::SetText(const QString& text)
 
 void TCSpinEdit::stepBy(int steps)
 {
+    Normalise();
     const std::int64_t stepped = std::int64_t{Value()} + std::int64_t{steps} * increment_;
     SetValue(Clamped(stepped));
     selectAll();
@@ -79,6 +83,7 @@ void TCSpinEdit::focusOutEvent(QFocusEvent* event)
         QAbstractSpinBox::focusOutEvent(event);
         return;
     }
+    Normalise();
     const std::int32_t value = Value();
     const std::int32_t clamped = Clamped(value);
     if (clamped != value)

@@ -2,9 +2,11 @@
 // A count field: an edit for whole numbers with up and down buttons.
 //
 // The text is the only state. Value is read from the text each time, without
-// clamping; a text that is not an integer reads as MinValue and is replaced
-// by it, which raises Change like every other change of the text. Stepping
-// and leaving the field clamp to MinValue..MaxValue.
+// clamping; a text that is not an integer reads as MinValue. Normalise
+// replaces such a text by MinValue, which raises Change like every other
+// change of the text; the change handlers, Calculate, stepping and leaving
+// the field normalise before they read. Stepping and leaving the field clamp
+// to MinValue..MaxValue.
 
 #include <QAbstractSpinBox>
 #include <cstdint>
@@ -15,7 +17,10 @@ class TCSpinEdit : public QAbstractSpinBox {
 public:
     explicit TCSpinEdit(QWidget* parent = nullptr);
 
-    std::int32_t Value();
+    std::int32_t Value() const;
+    // Replaces a text that is not an integer by MinValue, raising Change; an
+    // integer's text stays as it is.
+    void Normalise();
     void SetValue(std::int32_t value);
     // The text exactly as it stands, and setting it as typing would.
     QString Text() const;

@@ -6,9 +6,7 @@
 
 #include <utility>
 
-#include "AccessibleControls.h"
-#include "DesignFont.h"
-#include "HintTiming.h"
+#include "design_font.h"
 #include "error_report.h"
 #include "run_time_hints.h"
 #include "site_link.h"
@@ -16,7 +14,6 @@
 
 TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
 {
-    InstallAccessibleControls();
     setupUi(this);
     // A total-area edit stands beside its check box, not beside a label:
     // screen readers name it by the check box's text.
@@ -24,8 +21,8 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
                                std::pair{Edit_WindowS, CheckBox_WindowS}, std::pair{Edit_DoorS, CheckBox_DoorS}})
         edit->setAccessibleName(check->text());
     move(549, 309);
-    setFont(DesignFont(11));
-    RichEdit->setFont(DesignFont(16));
+    setFont(tessarin::DesignFont(11));
+    RichEdit->setFont(tessarin::DesignFont(16));
     ButtonCalc->setFont(font());
     // A focused Print button takes Enter itself, as a focused button does.
     ButtonPrint->setAutoDefault(true);
@@ -33,7 +30,7 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
     FillBlockList();
     ConnectHandlers();
     CreateFileActions();
-    RunGuarded(this, [this] { FormCreate(this); });
+    tessarin::RunGuarded(this, [this] { FormCreate(this); });
 }
 
 // Closing the window moves the focus out of a count field, which may rewrite
@@ -49,7 +46,7 @@ template <class Sender, class Signal>
 void TFormCalc::Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*))
 {
     connect(sender, signal, this, [this, sender, handler] {
-        RunGuarded(this, [&] { (this->*handler)(sender); });
+        tessarin::RunGuarded(this, [&] { (this->*handler)(sender); });
     });
 }
 
@@ -102,13 +99,13 @@ void TFormCalc::CreateFileActions()
 
     RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        RunGuarded(this, [&] { CreateReportMenu()->exec(RichEdit->viewport()->mapToGlobal(position)); });
+        tessarin::RunGuarded(this, [&] { CreateReportMenu()->exec(RichEdit->viewport()->mapToGlobal(position)); });
     });
 }
 
 void TFormCalc::FormCreate(QObject* Sender)
 {
-    THintTiming::Apply(this, 250, 5000);
+    // The hint timing is the application's (application_setup.h).
     SetRunTimeHints();
 
     CheckBox_WindowSClick(Sender);
@@ -128,18 +125,10 @@ void TFormCalc::FormCreate(QObject* Sender)
 
 void TFormCalc::SetRunTimeHints()
 {
-    for (const RunTimeHint& hint : kRunTimeHints) {
+    for (const tessarin::RunTimeHint& hint : tessarin::kRunTimeHints) {
         if (auto* control = findChild<QWidget*>(QLatin1String(hint.control)))
             control->setToolTip(QString::fromUtf8(hint.text));
     }
-}
-
-// The groups are stacked top-down; when one of them changes height the
-// stack is laid out again, so the groups below and the button panel move.
-void TFormCalc::RealignLeftPane()
-{
-    ScrollBox1Layout->invalidate();
-    ScrollBox1Layout->activate();
 }
 
 // Enter in an input of the left pane presses the default button. The report

@@ -1,6 +1,16 @@
 #pragma once
 // The calculator's one window. It keeps no state of its own: every handler
 // reads what it needs from the controls when it runs.
+//
+// Where its parts live (each file depends only on the ones above it):
+//   input_handlers.cpp       the input groups: enabling, collapsing, presets
+//   calc_handler.cpp         Calculate: the inputs read, the report shown
+//   print_link_handlers.cpp  Print and the site link
+//   file_handlers.cpp        estimate files and the report's export
+//   Unit_calc_block.cpp      construction: the controls made, the handlers
+//                            bound, the creation handler; Enter
+// What the application as a whole needs (the font, hint timing) is set where
+// the application is made (application_setup.h).
 
 #include <QMenu>
 #include <QWidget>
@@ -8,8 +18,8 @@
 
 #include "calculation.h"
 #include "file_dialogs.h"
-#include "window_inputs.h"
 #include "ui_Unit_calc_block.h"
+#include "window_inputs.h"
 
 class TFormCalc : public QWidget, private Ui::TFormCalc {
     Q_OBJECT
@@ -19,10 +29,9 @@ public:
     ~TFormCalc() override;
 
     // Handlers, named after the control and the event; the sender is ignored.
+    // Unit_calc_block.cpp
     void FormCreate(QObject* Sender);
-    void ButtonCalcClick(QObject* Sender);
-    void ButtonPrintClick(QObject* Sender);
-    void LabelSiteClick(QObject* Sender);
+    // input_handlers.cpp
     void CheckBox_SClick(QObject* Sender);
     void CheckBox_FrontSClick(QObject* Sender);
     void CheckBox_WindowSClick(QObject* Sender);
@@ -34,15 +43,20 @@ public:
     void ComboBox_DoorChange(QObject* Sender);
     void ComboBox_BrickChange(QObject* Sender);
     void ComboBox_WallThicknessChange(QObject* Sender);
-
-    // Estimate files and the report's export: the window's actions (with
-    // their shortcuts) and the report pane's context menu.
+    // calc_handler.cpp
+    void ButtonCalcClick(QObject* Sender);
+    // print_link_handlers.cpp
+    void ButtonPrintClick(QObject* Sender);
+    void LabelSiteClick(QObject* Sender);
+    // file_handlers.cpp: the window's actions (with their shortcuts) and the
+    // report pane's context menu.
     void ActionSaveExecute(QObject* Sender);
     void ActionSaveAsExecute(QObject* Sender);
     void ActionOpenExecute(QObject* Sender);
     void ActionSaveReportPdfExecute(QObject* Sender);
     void ActionSaveReportTextExecute(QObject* Sender);
 
+    // file_handlers.cpp
     // Opens an estimate file: the whole file or, on an error, nothing.
     void OpenEstimate(const QString& path);
     // The inputs as they stand, and putting a whole set of them in place.
@@ -51,14 +65,23 @@ public:
     // The report pane's context menu: the pane's own commands, then ours.
     std::unique_ptr<QMenu> CreateReportMenu();
     // Where the file commands get their file names from.
-    void SetFileNameAsker(AskFileName ask) { askFileName_ = std::move(ask); }
+    void SetFileNameAsker(tessarin::AskFileName ask) { askFileName_ = std::move(ask); }
     // The estimate file that Save writes to; empty until one is saved or opened.
     const QString& EstimateFile() const { return estimateFile_; }
 
 protected:
+    // Unit_calc_block.cpp
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Unit_calc_block.cpp
+    void SetRunTimeHints();
+    void ConnectHandlers();
+    void CreateFileActions();
+    template <class Sender, class Signal>
+    void Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*));
+
+    // input_handlers.cpp
     // The controls of one opening group, gathered when a handler runs.
     struct OpeningGroup {
         QGroupBox* box;
@@ -73,25 +96,22 @@ private:
     OpeningGroup DoorGroup() const;
     void CountChange(const OpeningGroup& group);
     static void TotalAreaClick(const OpeningGroup& group);
-
     void FillBlockList();
-    void SetRunTimeHints();
-    void ConnectHandlers();
-    template <class Sender, class Signal>
-    void Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*));
     void RealignLeftPane();
 
-    tessarin::CalcInputs GatherInputs();
+    // calc_handler.cpp
+    void NormaliseCounts();
+    tessarin::CalcInputs GatherInputs() const;
     void ShowReport(const std::vector<std::string>& lines);
 
-    void CreateFileActions();
+    // file_handlers.cpp
     void SaveEstimateAs();
-    QString AskFor(FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
+    QString AskFor(tessarin::FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
                    const QString& suffix, const QString& suggested);
     QString ReportFileSuggestion(const QString& suffix) const;
 
     // The two things the window keeps besides its controls: the file of the
     // estimate being worked on and how it asks for file names.
     QString estimateFile_;
-    AskFileName askFileName_ = AskWithFileDialog;
+    tessarin::AskFileName askFileName_ = tessarin::AskWithFileDialog;
 };

@@ -12,6 +12,7 @@ std::string Text(const QComboBox* combo) { return combo->currentText().toStdStri
 
 void TFormCalc::ButtonCalcClick(QObject*)
 {
+    NormaliseCounts();
     const tessarin::CalcReport report = tessarin::Calculate(GatherInputs());
     if (report.cleared)
         ShowReport(report.lines);
@@ -19,9 +20,16 @@ void TFormCalc::ButtonCalcClick(QObject*)
         std::rethrow_exception(report.fault);
 }
 
-// Counts are read in the order gables, windows, doors: reading a count whose
-// text is not an integer resets it to "0" and runs its change handler.
-tessarin::CalcInputs TFormCalc::GatherInputs()
+// Counts are taken in the order gables, windows, doors: a count whose text
+// is not an integer is reset to "0", which runs its change handler.
+void TFormCalc::NormaliseCounts()
+{
+    CSpinEdit_FrontCount->Normalise();
+    CSpinEdit_WindowCount->Normalise();
+    CSpinEdit_DoorCount->Normalise();
+}
+
+tessarin::CalcInputs TFormCalc::GatherInputs() const
 {
     tessarin::CalcInputs in;
     in.length = Text(Edit_b);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace tessarin {
+
 QString ErrorBoxText(const QString& message)
 {
     if (message.isEmpty() || message.back().unicode() <= u'.')
@@ -27,3 +29,5 @@ void StandardErrorReport(QWidget* parent, const QString& message)
     box.setObjectName(QStringLiteral("StandardErrorReport"));
     box.exec();
 }
+
+} // namespace tessarin

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace tessarin {
+
 // The message as the box shows it: a full stop is appended unless the
 // message is empty or already ends in a character whose code is not above
 // that of ".".
@@ -42,3 +44,5 @@ void RunGuarded(QWidget* owner, Body&& body) noexcept
         // The box itself failed (out of memory): nothing more can be shown.
     }
 }
+
+} // namespace tessarin

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+namespace tessarin {
+
 QString AskWithFileDialog(QWidget* parent, const FileNameRequest& request)
 {
     QFileDialog dialog(parent, request.caption, request.suggested, request.filter);
@@ -13,3 +15,5 @@ QString AskWithFileDialog(QWidget* parent, const FileNameRequest& request)
         return {};
     return dialog.selectedFiles().constFirst();
 }
+
+} // namespace tessarin

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace tessarin {
+
 struct FileNameRequest {
     enum class Purpose { Open, Save };
     Purpose purpose = Purpose::Open;
@@ -21,3 +23,5 @@ using AskFileName = std::function<QString(QWidget* parent, const FileNameRequest
 
 // Qt's file dialog; a save dialog asks before replacing a file.
 QString AskWithFileDialog(QWidget* parent, const FileNameRequest& request);
+
+} // namespace tessarin

@@ -109,7 +109,7 @@ void TFormCalc::OpenEstimate(const QString& path)
     estimateFile_ = path;
 }
 
-QString TFormCalc::AskFor(FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
+QString TFormCalc::AskFor(tessarin::FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
                           const QString& suffix, const QString& suggested)
 {
     return askFileName_(this, {purpose, caption, filter, suffix, suggested});
@@ -127,7 +127,7 @@ QString TFormCalc::ReportFileSuggestion(const QString& suffix) const
 void TFormCalc::ActionOpenExecute(QObject*)
 {
     const QString suggested = estimateFile_.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile_).path();
-    const QString path = AskFor(FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"), kEstimateFilter,
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"), kEstimateFilter,
                                 QString(), suggested);
     if (!path.isEmpty())
         OpenEstimate(path);
@@ -147,7 +147,7 @@ void TFormCalc::SaveEstimateAs()
 {
     const QString suggested =
         estimateFile_.isEmpty() ? QDir::home().filePath(QStringLiteral("Расчет.tessarin")) : estimateFile_;
-    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"), kEstimateFilter,
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"), kEstimateFilter,
                                 kEstimateSuffix, suggested);
     if (path.isEmpty())
         return;
@@ -157,7 +157,7 @@ void TFormCalc::SaveEstimateAs()
 
 void TFormCalc::ActionSaveReportPdfExecute(QObject*)
 {
-    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                                 ReportFileSuggestion(QStringLiteral("pdf")));
     if (!path.isEmpty())
@@ -166,7 +166,7 @@ void TFormCalc::ActionSaveReportPdfExecute(QObject*)
 
 void TFormCalc::ActionSaveReportTextExecute(QObject*)
 {
-    const QString path = AskFor(FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет как текст"),
+    const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет как текст"),
                                 QStringLiteral("Текст (*.txt)"), QStringLiteral("txt"),
                                 ReportFileSuggestion(QStringLiteral("txt")));
     if (path.isEmpty())

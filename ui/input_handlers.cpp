@@ -47,6 +47,14 @@ void TFormCalc::CheckBox_SClick(QObject*)
     Edit_h->setEnabled(!checked);
 }
 
+// The groups are stacked top-down; when one of them changes height the
+// stack is laid out again, so the groups below and the button panel move.
+void TFormCalc::RealignLeftPane()
+{
+    ScrollBox1Layout->invalidate();
+    ScrollBox1Layout->activate();
+}
+
 // --- Openings -------------------------------------------------------------
 
 TFormCalc::OpeningGroup TFormCalc::FrontGroup() const
@@ -66,9 +74,12 @@ TFormCalc::OpeningGroup TFormCalc::DoorGroup() const
             Edit_DoorS};
 }
 
-// Any count but 0, negative ones included, expands the group.
+// Any count but 0, negative ones included, expands the group. A text that
+// is not an integer is replaced by "0" first: that change runs this handler
+// again, inside this one, as every change of the text does.
 void TFormCalc::CountChange(const OpeningGroup& group)
 {
+    group.count->Normalise();
     const bool expanded = group.count->Value() != 0;
     group.box->setFixedHeight(expanded ? group.expandedHeight : kCollapsedHeight);
     for (QWidget* input : group.sizeInputs)

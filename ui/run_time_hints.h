@@ -2,6 +2,8 @@
 // The hints that the window sets while it is created, in the order it sets
 // them. A line feed starts a new line of the hint.
 
+namespace tessarin {
+
 struct RunTimeHint {
     const char* control;
     const char* text;
@@ -46,3 +48,5 @@ inline constexpr RunTimeHint kRunTimeHints[] = {
      "Если необходимых размеров нет, введите свои значения ниже.\n"
      "Единицы измерения — метры."},
 };
+
+} // namespace tessarin

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "DesignFont.h"
+#include "design_font.h"
 #include "site_address.h"
 
 namespace tessarin {

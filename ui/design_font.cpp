@@ -1,4 +1,4 @@
-#include "DesignFont.h"
+#include "design_font.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -15,6 +15,8 @@ const char* const kWineFonts[] = {
 };
 
 } // namespace
+
+namespace tessarin {
 
 void EnsureDesignFont()
 {
@@ -33,3 +35,5 @@ QFont DesignFont(int pixelSize)
     font.setPixelSize(pixelSize);
     return font;
 }
+
+} // namespace tessarin

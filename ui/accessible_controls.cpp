@@ -1,4 +1,4 @@
-#include "AccessibleControls.h"
+#include "accessible_controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -94,8 +94,12 @@ QAccessibleInterface* AccessibleControlsFactory(const QString& className, QObjec
 
 } // namespace
 
+namespace tessarin {
+
 void InstallAccessibleControls()
 {
     // Qt keeps each factory once however often it is installed.
     QAccessible::installFactory(&AccessibleControlsFactory);
 }
+
+} // namespace tessarin

@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+namespace tessarin {
+
 // Makes Tahoma available: a system Tahoma when fontconfig lists one, else
 // the metric-compatible one shipped with Wine's fonts. Where neither is
 // there, Qt falls back to the platform's sans-serif.
@@ -10,3 +12,5 @@ void EnsureDesignFont();
 
 // Tahoma at a height in pixels.
 QFont DesignFont(int pixelSize);
+
+} // namespace tessarin

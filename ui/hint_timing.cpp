@@ -1,4 +1,4 @@
-#include "HintTiming.h"
+#include "hint_timing.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -28,19 +28,21 @@ private:
 
 } // namespace
 
-THintTiming::THintTiming(QObject* owner, int hidePauseMs) : QObject(owner), hidePauseMs_(hidePauseMs)
+namespace tessarin {
+
+HintTiming::HintTiming(QObject* owner, int hidePauseMs) : QObject(owner), hidePauseMs_(hidePauseMs)
 {
 }
 
-void THintTiming::Apply(QWidget* owner, int pauseMs, int hidePauseMs)
+void HintTiming::Apply(QApplication& application, int pauseMs, int hidePauseMs)
 {
     QApplication::setStyle(new HintPauseStyle(QStyleFactory::create(QApplication::style()->name()), pauseMs));
-    qApp->installEventFilter(new THintTiming(owner, hidePauseMs));
+    application.installEventFilter(new HintTiming(&application, hidePauseMs));
 }
 
 // Qt shows a tooltip for a time that grows with its text; the hint stays
 // for the fixed time instead.
-bool THintTiming::eventFilter(QObject* watched, QEvent* event)
+bool HintTiming::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
@@ -52,3 +54,5 @@ bool THintTiming::eventFilter(QObject* watched, QEvent* event)
     QToolTip::showText(help->globalPos(), hint, widget, QRect(), hidePauseMs_);
     return true;
 }
+
+} // namespace tessarin

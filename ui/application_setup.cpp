@@ -1,0 +1,18 @@
+#include "application_setup.h"
+
+#include <QApplication>
+
+#include "accessible_controls.h"
+#include "design_font.h"
+#include "hint_timing.h"
+
+namespace tessarin {
+
+void SetUpApplication(QApplication& application)
+{
+    EnsureDesignFont();
+    InstallAccessibleControls();
+    HintTiming::Apply(application, 250, 5000);
+}
+
+} // namespace tessarin

@@ -1,0 +1,15 @@
+#pragma once
+// What the window needs of the application as a whole. It is set once,
+// where the application is made, and lasts as long as the application.
+
+class QApplication;
+
+namespace tessarin {
+
+// Makes the design font available, tells screen readers about the controls
+// whose Qt defaults say the wrong thing, and sets the hint timing: a hint
+// shows a quarter second after the pointer comes to rest and stays five
+// seconds.
+void SetUpApplication(QApplication& application);
+
+} // namespace tessarin
