@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "DesignFont.h"
 #include "Unit_calc_block.h"
+#include "application_setup.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ int main(int argc, char* argv[])
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const int warmUps = std::max(1, repetitions / 10);
 
-    EnsureDesignFont();
+    // The application as the program sets it up: design font, hint timing.
+    tessarin::SetUpApplication(application);
     TFormCalc form;
     form.show();
     auto* button = form.findChild<QPushButton*>(QStringLiteral("ButtonCalc"));
