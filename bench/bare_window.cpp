@@ -28,9 +28,14 @@ QWidget* Control(int index, QWidget* parent)
     // Of every 20 controls of the calculator, about 11 are labels, 5 edits,
     // 2 lists, 1 a check box and 1 a button.
     switch (index % 20) {
-    case 0: case 1: case 2: case 3: case 4:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
         return new QLineEdit(QStringLiteral("1234"), parent);
-    case 5: case 6:
+    case 5:
+    case 6:
         return new QComboBox(parent);
     case 7:
         return new QCheckBox(QStringLiteral("Check"), parent);

@@ -66,8 +66,9 @@ double MedianUs(std::vector<qint64> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
-    const double middle = n % 2 == 1 ? static_cast<double>(values[n / 2])
-                                     : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2;
+    const double middle = n % 2 == 1
+                              ? static_cast<double>(values[n / 2])
+                              : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2;
     return middle / 1e3;
 }
 

@@ -41,12 +41,10 @@ int Fail(const char* message)
     return 1;
 }
 
-template <class T>
-struct FreeDeleter {
+template <class T> struct FreeDeleter {
     void operator()(T* p) const { std::free(p); }
 };
-template <class T>
-using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
+template <class T> using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
