@@ -12,16 +12,42 @@
 #include "site_link.h"
 #include "version_text.h"
 
+namespace {
+
+// The design's generated code builds each scroll area's contents without a
+// parent, so they and their controls start with the application's font and
+// take the window's only when they are put in place: every control would
+// be measured twice and every drop-down list build its popup at once. While
+// the controls are made, the window's font is the application's.
+class ApplicationFontWhileMaking {
+public:
+    explicit ApplicationFontWhileMaking(const QFont& font) : saved_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileMaking() { QApplication::setFont(saved_); }
+    ApplicationFontWhileMaking(const ApplicationFontWhileMaking&) = delete;
+    ApplicationFontWhileMaking& operator=(const ApplicationFontWhileMaking&) = delete;
+
+private:
+    QFont saved_;
+};
+
+} // namespace
+
 TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
 {
-    setupUi(this);
+    setFont(tessarin::DesignFont(11));
+    {
+        const ApplicationFontWhileMaking designFont(font());
+        setupUi(this);
+    }
     // A total-area edit stands beside its check box, not beside a label:
     // screen readers name it by the check box's text.
     for (auto [edit, check] : {std::pair{Edit_S, CheckBox_S}, std::pair{Edit_FrontS, CheckBox_FrontS},
                                std::pair{Edit_WindowS, CheckBox_WindowS}, std::pair{Edit_DoorS, CheckBox_DoorS}})
         edit->setAccessibleName(check->text());
     move(549, 309);
-    setFont(tessarin::DesignFont(11));
     RichEdit->setFont(tessarin::DesignFont(16));
     ButtonCalc->setFont(font());
     // A focused Print button takes Enter itself, as a focused button does.
