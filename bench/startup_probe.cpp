@@ -20,11 +20,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -92,7 +94,14 @@ int main(int argc, char* argv[])
         return Fail("usage: bench_startup_probe [--timeout SECONDS] [--settle MS] PROGRAM [ARGUMENT...]");
 
     int screenNumber = 0;
+    // A server just started may take a moment to accept connections; the
+    // timing starts only once connected.
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    for (int attempt = 0; attempt < 100 && xcb_connection_has_error(connection) == XCB_CONN_ERROR; ++attempt) {
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        connection = xcb_connect(nullptr, &screenNumber);
+    }
     if (const int error = xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "bench_startup_probe: cannot connect to the X server on DISPLAY=%s (xcb error %d)\n",
                      std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "", error);
