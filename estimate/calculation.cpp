@@ -4,12 +4,14 @@
 #include "envelope_section.h"
 #include "exception.h"
 #include "openings_section.h"
+#include "x87_control.h"
 
 namespace tessarin {
 TESSARIN_BACKEND_BEGIN
 
 CalcReport Calculate(const CalcInputs& inputs)
 {
+    const X87ControlScope x87;
     CalcReport report;
     try {
         const Envelope envelope = ReadEnvelope(inputs);

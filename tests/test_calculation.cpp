@@ -660,6 +660,39 @@ private slots:
         QCOMPARE(Lines(typed.lines), Lines(plain.lines));
     }
 
+    // 64-bit Windows starts threads with the x87 unit at 53-bit precision,
+    // and a DLL in the process may set any precision or rounding: each
+    // calculation still gives the same reports, and leaves the caller's
+    // control word as it was.
+    void reportsWhateverTheX87ControlWord_data()
+    {
+        QTest::addColumn<unsigned>("controlWord");
+        QTest::newRow("53-bit precision (64-bit Windows)") << 0x027Fu;
+        QTest::newRow("24-bit precision, rounding toward zero") << 0x0C7Fu;
+        QTest::newRow("64-bit precision, rounding upward") << 0x0B7Fu;
+    }
+
+    void reportsWhateverTheX87ControlWord()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        QFETCH(unsigned, controlWord);
+        for (const auto& entry : kReports) {
+            const unsigned short set = static_cast<unsigned short>(controlWord);
+            unsigned short after = 0;
+            __asm__ volatile("fldcw %0" : : "m"(set) : "memory");
+            const CalcReport report = Run(entry.change);
+            __asm__ volatile("fnstcw %0" : "=m"(after) : : "memory");
+            const unsigned short standard = 0x037F;
+            __asm__ volatile("fldcw %0" : : "m"(standard) : "memory");
+            QCOMPARE(after, set);
+            QCOMPARE(FaultMessage(report), QString());
+            QCOMPARE(Lines(report.lines), Lines(QString::fromUtf8(entry.report)));
+        }
+#else
+        QSKIP("no x87 unit");
+#endif
+    }
+
 private:
     const std::vector<std::function<void(CalcInputs&)>>* faultChanges = nullptr;
 };
