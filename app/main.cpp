@@ -5,33 +5,19 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <cstdio>
-
 #include "Unit_calc_block.h"
 #include "application_setup.h"
 #include "command_line.h"
 #include "error_report.h"
 #include "report_command.h"
+#include "standard_streams.h"
 #include "version_text.h"
 
 using tessarin::CommandLine;
 
 namespace {
 
-QStringList Arguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-void Print(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
+void Print(tessarin::StandardStream stream, const QString& text) { tessarin::WriteStandard(stream, text.toUtf8()); }
 
 // Standard error of the report belongs to the report's own messages: Qt's
 // notes about its environment (a missing runtime folder, say) are dropped,
@@ -39,12 +25,13 @@ void Print(std::FILE* stream, const QString& text)
 void ReportModeMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        Print(stderr, message + u'\n');
+        Print(tessarin::StandardStream::Error, message + u'\n');
 }
 
 int UsageError(const QString& message)
 {
-    Print(stderr, message + u'\n');
+    tessarin::UseStandardStreams();
+    Print(tessarin::StandardStream::Error, message + u'\n');
     return tessarin::kExitUsage;
 }
 
@@ -78,7 +65,10 @@ int RunWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine = tessarin::ParseCommandLine(Arguments(argc, argv));
+    const CommandLine commandLine = tessarin::ParseCommandLine(tessarin::ProgramArguments(argc, argv));
+    if (commandLine.mode == CommandLine::Mode::Help || commandLine.mode == CommandLine::Mode::Version ||
+        commandLine.mode == CommandLine::Mode::Report)
+        tessarin::UseStandardStreams();
     switch (commandLine.mode) {
     case CommandLine::Mode::Window:
         return RunWindow(argc, argv);
@@ -88,11 +78,11 @@ int main(int argc, char* argv[])
         return UsageError(commandLine.message);
     case CommandLine::Mode::Help: {
         QCoreApplication application(argc, argv);
-        Print(stdout, tessarin::CommandLineHelp());
+        Print(tessarin::StandardStream::Output, tessarin::CommandLineHelp());
         return 0;
     }
     case CommandLine::Mode::Version:
-        Print(stdout, QString::fromLocal8Bit(tessarin::VersionText()) + u'\n');
+        Print(tessarin::StandardStream::Output, QString::fromLocal8Bit(tessarin::VersionText()) + u'\n');
         return 0;
     case CommandLine::Mode::Report:
         qInstallMessageHandler(ReportModeMessages);

@@ -2,8 +2,6 @@
 
 #include <QTextDocument>
 
-#include <cstdio>
-
 #include "calculation.h"
 #include "command_line.h"
 #include "design_font.h"
@@ -12,19 +10,17 @@
 #include "exception.h"
 #include "report_printer.h"
 #include "report_text.h"
+#include "standard_streams.h"
 
 namespace tessarin {
 
 namespace {
 
-void Write(std::FILE* stream, const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 // A message as the error box would show it, on a line of its own.
-void WriteError(const QString& message) { Write(stderr, ErrorBoxText(message).toUtf8() + '\n'); }
+void WriteError(const QString& message)
+{
+    WriteStandard(StandardStream::Error, ErrorBoxText(message).toUtf8() + '\n');
+}
 
 QString FaultMessage(const std::exception_ptr& fault)
 {
@@ -52,7 +48,7 @@ int RunReport(const QString& estimateFile, const QString& pdfFile)
     // A fault before the report pane would have been emptied leaves no line.
     const QStringList lines = report.cleared ? tessarin::ReportLines(report.lines) : QStringList();
     if (pdfFile.isEmpty()) {
-        Write(stdout, tessarin::ReportText(lines));
+        WriteStandard(StandardStream::Output, tessarin::ReportText(lines));
     } else if (!report.fault) {
         // A report cut short by a fault is not written as a document.
         EnsureDesignFont();

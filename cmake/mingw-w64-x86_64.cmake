@@ -15,8 +15,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Statically linked, the executables need no MinGW runtime DLL beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The C++ runtime is shared (libstdc++-6, libgcc_s_seh-1, libwinpthread-1
+# DLLs beside the executables), as it is for the Qt DLLs: one copy of it,
+# its heap, its exception state and its thread library serves the whole
+# process. cmake/WindowsRuntime.cmake puts the DLLs beside the programs.
+set(CMAKE_C_COMPILER ${TESSARIN_MINGW_PREFIX}-gcc-posix)
 
 # Debian installs the Wine loader outside PATH.
 find_program(TESSARIN_WINE NAMES wine64 wine PATHS /usr/lib/wine

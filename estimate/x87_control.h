@@ -45,7 +45,8 @@ public:
         __asm__ volatile("fldenv %0" : : "m"(saved_) : "memory");
     }
 #else
-    X87ControlScope() noexcept = default;
+    // User-provided, so that a scope that does nothing is no unused variable.
+    X87ControlScope() noexcept {} // NOLINT(modernize-use-equals-default)
 #endif
     X87ControlScope(const X87ControlScope&) = delete;
     X87ControlScope& operator=(const X87ControlScope&) = delete;

@@ -182,8 +182,11 @@ WindowInputs ReadEstimateFile(const QString& path)
 {
     const QString fileName = FileNameForMessages(path);
     QFile file;
+    // Standard input by its descriptor (0), read unbuffered: Qt's reading
+    // of a C stream re-seeks it at its end, which on Windows clears the end
+    // of a pipe and reads as an error.
     const bool opened =
-        path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+        path == u"-" ? file.open(0, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
         Fail(fileName, QStringLiteral("не удалось открыть (%1)").arg(file.errorString()));
     if (!file.isSequential() && file.size() > kMaxEstimateFileSize)

@@ -215,8 +215,16 @@ private slots:
         const QString nowhere = dir_.filePath(QStringLiteral("no folder/report.pdf"));
         const CliRun failed = RunTessarin({QStringLiteral("--report"), good, QStringLiteral("--pdf"), nowhere});
         QCOMPARE(failed.exitCode, 2);
+#ifdef _WIN32
+        // The reason in parentheses is the system's own words.
+        const QString error = QString::fromUtf8(failed.err);
+        QVERIFY2(error.startsWith(QStringLiteral("Отчет не сохранен в файл \"%1\" (").arg(nowhere)) &&
+                     error.endsWith(u")\n"),
+                 qPrintable(error));
+#else
         QCOMPARE(QString::fromUtf8(failed.err),
                  QStringLiteral("Отчет не сохранен в файл \"%1\" (No such file or directory)\n").arg(nowhere));
+#endif
     }
 };
 

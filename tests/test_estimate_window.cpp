@@ -14,9 +14,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <memory>
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 #include "application_setup.h"
 #include "cli_run.h"
@@ -145,6 +147,7 @@ QByteArray EstimateJson(const QByteArray& inputs)
     return R"({"format": "tessarin-estimate", "version": 1, "inputs": {)" + inputs + "}}";
 }
 
+#ifndef _WIN32
 // Makes the disk refuse writes beyond a few bytes, for this process only, as
 // a full disk does: root passes every permission check, not this one.
 class FileSizeLimit {
@@ -171,6 +174,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
     bool active_ = false;
 };
+#endif
 
 } // namespace
 
@@ -548,6 +552,9 @@ private slots:
     // was, leaves no temporary file, and says so.
     void interruptedSaveKeepsThePreviousFile()
     {
+#ifdef _WIN32
+        QSKIP("Windows has no file size limit of a process to make the disk refuse a write");
+#else
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("kept.tessarin"));
         asker_.answer = file;
@@ -573,6 +580,7 @@ private slots:
         // The same save goes through once the disk takes it.
         Trigger(*w_, "ActionSave");
         QCOMPARE(tessarin::ReadEstimateFile(file).text(u"Edit_b"), QStringLiteral("99"));
+#endif
     }
 
     // Saving where no file can be made keeps the estimate's file as it was.

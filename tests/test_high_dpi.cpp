@@ -1,8 +1,13 @@
-// The window on a high-DPI screen, as Qt scales it by QT_SCALE_FACTOR
-// (ctest runs this test at 1.5 and at 2): the scale is in effect, the window
-// keeps the design's sizes in its own (logical) pixels, every label's,
-// check box's, button's and group caption's text fits the rectangle it is
-// drawn in, and the report's text is drawn at the scaled size.
+// The window on a scaled screen: the scale is in effect, the window keeps
+// the design's sizes in its own (logical) pixels, every label's, check
+// box's, button's and group caption's text fits the rectangle it is drawn
+// in, and the report's text is drawn whole at the scaled size.
+//
+// ctest runs it on the offscreen platform scaled by QT_SCALE_FACTOR (1.5 and
+// 2), and the Windows build also on Qt's windows platform under Wine, where
+// the scale comes from the display's dots per inch (100 %, 125 % and 150 %);
+// TESSARIN_EXPECTED_SCALE names the scale there. On Windows the caption is
+// read from the executable's own version record, which the test carries.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -16,6 +21,10 @@
 
 #include <memory>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "application_setup.h"
 #include "window_fixture.h"
 
@@ -24,8 +33,24 @@ namespace {
 double ExpectedScale()
 {
     bool ok = false;
-    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    const QString expected = qEnvironmentVariable("TESSARIN_EXPECTED_SCALE");
+    const double scale = (expected.isEmpty() ? qEnvironmentVariable("QT_SCALE_FACTOR") : expected).toDouble(&ok);
     return ok ? scale : 0.0;
+}
+
+// The size of the window's client area in the screen's pixels, as the
+// window system has it.
+QSize ClientAreaInScreenPixels(QWidget& window)
+{
+#ifdef _WIN32
+    if (QGuiApplication::platformName() == u"windows") {
+        RECT client{};
+        if (!GetClientRect(reinterpret_cast<HWND>(window.winId()), &client))
+            return {};
+        return {client.right - client.left, client.bottom - client.top};
+    }
+#endif
+    return window.windowHandle()->size() * window.windowHandle()->devicePixelRatio();
 }
 
 // The width that a control's text needs, and the width it is given.
@@ -85,7 +110,7 @@ private slots:
     void initTestCase()
     {
         tessarin::SetUpApplication(*qApp);
-        QVERIFY2(ExpectedScale() > 1.0, "run with QT_SCALE_FACTOR above 1");
+        QVERIFY2(ExpectedScale() >= 1.0, "run with QT_SCALE_FACTOR or TESSARIN_EXPECTED_SCALE");
         w_ = std::make_unique<WindowFixture>();
         QVERIFY(w_->Show());
     }
@@ -102,6 +127,21 @@ private slots:
         QCOMPARE(w_->Form().windowHandle()->devicePixelRatio(), ExpectedScale());
         const QPixmap pixmap = w_->Form().grab();
         QCOMPARE(pixmap.size(), (QSizeF(w_->Form().size()) * ExpectedScale()).toSize());
+    }
+
+    void captionAndClientArea()
+    {
+        QCOMPARE(w_->Form().windowTitle(), QStringLiteral("Tessarin. Версия 1.0.0.1"));
+        QCOMPARE(ClientAreaInScreenPixels(w_->Form()), (QSizeF(828, 567) * ExpectedScale()).toSize());
+    }
+
+    // The design's Tahoma, in the left pane and in the report.
+    void designFont()
+    {
+        for (const char* name : {"Label1", "RichEdit"}) {
+            const QWidget* control = w_->Control(QLatin1String(name));
+            QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Tahoma"));
+        }
     }
 
     // In its own pixels the window is laid out as designed, so every part

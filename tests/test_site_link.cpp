@@ -181,6 +181,9 @@ void TestSiteLink::clickOpensTheAddressThroughDesktopServices()
 
 void TestSiteLink::clickReachesBrowserNamedByBrowserVariable()
 {
+#ifdef _WIN32
+    QSKIP("The desktop's opener (xdg-open) is Linux's; on Windows the shell opens the address (test_windows_shell)");
+#endif
     StandInBrowser browser;
     QVERIFY(!browser.path.isEmpty());
 
@@ -196,6 +199,9 @@ void TestSiteLink::clickReachesBrowserNamedByBrowserVariable()
 
 void TestSiteLink::clickReachesSchemeHandler()
 {
+#ifdef _WIN32
+    QSKIP("The desktop's opener (xdg-open) is Linux's; on Windows the shell opens the address (test_windows_shell)");
+#endif
     StandInBrowser browser;
     QVERIFY(!browser.path.isEmpty());
 

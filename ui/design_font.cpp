@@ -8,11 +8,13 @@ namespace {
 
 const QString kFamily = QStringLiteral("Tahoma");
 
+#ifndef _WIN32
 // Debian's fonts-wine keeps its fonts outside fontconfig's path.
 const char* const kWineFonts[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
+#endif
 
 } // namespace
 
@@ -20,12 +22,16 @@ namespace tessarin {
 
 void EnsureDesignFont()
 {
+#ifdef _WIN32
+    // Tahoma is one of Windows' own fonts.
+#else
     if (QFontDatabase::families().contains(kFamily, Qt::CaseInsensitive))
         return;
     for (const char* path : kWineFonts) {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
+#endif
 }
 
 QFont DesignFont(int pixelSize)

@@ -5,7 +5,8 @@
 
 namespace tessarin {
 
-// Makes Tahoma available: a system Tahoma when fontconfig lists one, else
+// Makes Tahoma available. On Windows it is the system's own. Elsewhere: a
+// system Tahoma when fontconfig lists one, else
 // the metric-compatible one shipped with Wine's fonts. Where neither is
 // there, Qt falls back to the platform's sans-serif.
 void EnsureDesignFont();

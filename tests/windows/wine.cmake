@@ -8,6 +8,8 @@ if(ACTION STREQUAL "start")
     # services outlive this script: their output goes to a file, never to
     # the pipes that ctest waits on.
     set(log "$ENV{WINEPREFIX}.log")
+    # A server that an interrupted run left behind goes first.
+    execute_process(COMMAND "${WINESERVER}" --kill OUTPUT_QUIET ERROR_QUIET)
     # The server works in the prefix folder; wineboot fills it.
     file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
     foreach(command IN ITEMS "${WINESERVER};--persistent=30" "${WINE};wineboot;--init")
@@ -17,6 +19,13 @@ if(ACTION STREQUAL "start")
             message(FATAL_ERROR "${command} ended with ${result}:\n${errors}")
         endif()
     endforeach()
+    # Windows has Tahoma, the design's font; Debian's Wine ships one but
+    # does not load it from where it keeps it, so the prefix gets a copy.
+    file(GLOB tahoma /usr/share/wine/fonts/tahoma*.ttf)
+    if(NOT tahoma)
+        message(FATAL_ERROR "Wine's Tahoma is missing from /usr/share/wine/fonts (fonts-wine)")
+    endif()
+    file(COPY ${tahoma} DESTINATION "$ENV{WINEPREFIX}/drive_c/windows/Fonts")
 elseif(ACTION STREQUAL "stop")
     # Ends the server and every Wine process of the prefix.
     execute_process(COMMAND "${WINESERVER}" --kill RESULT_VARIABLE result)

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Runs the Windows setup program under Wine, as a user would, and checks what
+# it leaves behind:
+#
+#   tests/package/check_windows_setup.sh SETUP_EXE WORK_DIR
+#
+# SETUP_EXE is named tessarin-VERSION-setup.exe, as scripts/make-windows-setup
+# names it; the installed program must show that VERSION in its caption.
+# WORK_DIR gets a fresh Wine prefix with its own HOME and a private Xvfb;
+# the prefix's wineserver and the Xvfb are stopped whatever happens.
+# Needs wine64, xvfb and x11-utils (xwininfo).
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    sed -n '2,11p' "$0" >&2
+    exit 2
+fi
+setup=$(realpath "$1")
+name=$(basename "$setup")
+if ! [[ $name =~ ^tessarin-(.+)-setup\.exe$ ]]; then
+    echo "check_windows_setup: $name is not named tessarin-VERSION-setup.exe" >&2
+    exit 2
+fi
+version=${BASH_REMATCH[1]}
+title="Tessarin. Версия $version"
+
+work=$(realpath -m "$2")
+rm -rf "${work:?}/prefix" "${work:?}/home" "${work:?}/run" "${work:?}/tmp"
+mkdir -p "$work/home" "$work/run" "$work/tmp"
+chmod 700 "$work/run"
+# TMPDIR: the wineserver's folder too stays here.
+export WINEPREFIX=$work/prefix HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
+export WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe,mscoree,mshtml=d'
+# xwininfo prints the Cyrillic caption only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+xvfb_pid=
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "check_windows_setup: FAIL: $*" >&2
+    exit 1
+}
+step() {
+    echo "check_windows_setup: $*"
+}
+# wait_for SECONDS WHAT COMMAND...: until COMMAND succeeds, or fails the test.
+wait_for() {
+    local limit=$1 what=$2
+    local deadline=$((SECONDS + limit))
+    shift 2
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "waited ${limit} s for $what"
+        sleep 0.5
+    done
+}
+# A setup that waits for an answer nobody gives ends as a timeout (124).
+run() {
+    timeout 120 "$wine" "$@"
+}
+# expect_refusal WHAT PROGRAM ARGUMENTS...: the program must fail, not hang.
+expect_refusal() {
+    local what=$1 status=0
+    shift
+    run "$@" || status=$?
+    if [ $status -eq 0 ] || [ $status -eq 124 ]; then
+        fail "$what ended with status $status"
+    fi
+}
+
+drive_c=$WINEPREFIX/drive_c
+install_dir=$drive_c/'Program Files/Tessarin'
+shortcut=$drive_c/'ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin.lnk'
+win_dir='C:\Program Files\Tessarin'
+win_exe="$win_dir\\tessarin.exe"
+uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# reg_value KEY [NAME]: the data of NAME, or of the key's default value.
+reg_value() {
+    local out
+    if [ $# -eq 1 ]; then
+        out=$(run reg query "$1" /ve 2>/dev/null) || return 1
+    else
+        out=$(run reg query "$1" /v "$2" 2>/dev/null) || return 1
+    fi
+    printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^    .*    REG_[A-Z_]*    //p'
+}
+expect_value() {
+    local actual
+    actual=$(reg_value "$1" ${2:+"$2"}) || fail "no value ${2:-(default)} in $1"
+    [ "$actual" = "$3" ] || fail "${2:-(default)} of $1 is '$actual', not '$3'"
+}
+# The uninstall entries (keys) of the 64-bit registry named Tessarin.
+tessarin_entries() {
+    run reg query "$uninstall_root" /s 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY_/ { key = $0 } /^    DisplayName    REG_SZ    Tessarin$/ { print key }'
+}
+
+# Sets entry (the uninstall key) and progid (the file type of .tessarin),
+# which the checks after uninstalling look for.
+check_installed() {
+    local file entries
+    for file in tessarin.exe tessarin.com uninstall.exe copyright.txt platforms/qwindows.dll; do
+        [ -f "$install_dir/$file" ] || fail "$file is not in $install_dir"
+    done
+    [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+    grep -qaF "$win_exe" "$shortcut" || fail "the Start-menu shortcut does not lead to $win_exe"
+
+    entries=$(tessarin_entries)
+    [ "$(printf '%s' "$entries" | grep -c .)" -eq 1 ] || fail "not one uninstall entry named Tessarin: '$entries'"
+    entry=$entries
+    expect_value "$entry" DisplayVersion "$version"
+    expect_value "$entry" DisplayIcon "$win_exe"
+    expect_value "$entry" InstallLocation "$win_dir"
+    expect_value "$entry" UninstallString "\"$win_dir\\uninstall.exe\""
+    expect_value "$entry" QuietUninstallString "\"$win_dir\\uninstall.exe\" /S"
+    [ -n "$(reg_value "$entry" Publisher)" ] || fail "the uninstall entry names no Publisher"
+
+    progid=$(reg_value 'HKCR\.tessarin') || fail ".tessarin is not registered"
+    [ -n "$progid" ] || fail ".tessarin names no file type"
+    expect_value "HKCR\\$progid\\shell\\open\\command" "" "\"$win_exe\" \"%1\""
+    # reg query prints Cyrillic as '?' outside a Russian locale; an export is UTF-16.
+    run reg export "HKCR\\$progid" "$work/type.reg" /y >/dev/null || fail "cannot export HKCR\\$progid"
+    iconv -f UTF-16 -t UTF-8 "$work/type.reg" | tr -d '\r' | grep -qx '@="Расчет Tessarin"' ||
+        fail "the description of $progid is not 'Расчет Tessarin'"
+}
+window_shown() {
+    xwininfo -root -tree | grep -qF "\"$title\":"
+}
+app_gone() {
+    ! kill -0 "$app_pid" 2>/dev/null
+}
+
+xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended, see $work/xvfb.log"
+    test -s "$work/display"
+}
+
+step "Xvfb and a fresh Wine prefix in $work"
+# Xvfb writes its display number once it accepts connections.
+rm -f "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 30 "Xvfb to start" xvfb_ready
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+timeout 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed, see $work/wineboot.log"
+
+step "refuses Windows 7"
+run winecfg /v win7 || fail "cannot set the prefix to Windows 7"
+expect_refusal "the setup on Windows 7" "$setup" /S
+[ ! -e "$install_dir" ] || fail "the setup refused Windows 7 but left $install_dir"
+[ -z "$(tessarin_entries)" ] || fail "the setup refused Windows 7 but wrote an uninstall entry"
+run winecfg /v win10 || fail "cannot set the prefix to Windows 10"
+
+step "installs silently"
+run "$setup" /S || fail "silent install ended with status $?"
+check_installed
+
+# Started directly: Wine's "start /wait" of a shortcut returns at once.
+step "the installed program shows its window"
+run "$win_exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 60 "the window '$title'" window_shown
+
+step "neither installs nor uninstalls while the program runs"
+expect_refusal "silent install over the running program" "$setup" /S
+# _?= runs the uninstaller in place, so that its status is seen; it must come
+# last and unquoted, hence one word per part of the path.
+read -ra in_place <<<"_?=$win_dir"
+expect_refusal "silent uninstall of the running program" "$win_dir\\uninstall.exe" /S "${in_place[@]}"
+check_installed
+
+step "the program closes"
+run taskkill /im tessarin.exe >/dev/null || fail "taskkill found no tessarin.exe"
+wait_for 30 "tessarin.exe to end" app_gone
+status=0
+wait "$app_pid" || status=$?
+[ $status -eq 0 ] || fail "tessarin.exe ended with status $status, see $work/app.log"
+
+step "installs over itself, in the folder it is in"
+run "$setup" /S '/D=C:\Elsewhere' || fail "silent reinstall ended with status $?"
+[ ! -e "$drive_c/Elsewhere" ] || fail "the reinstall went to the folder given instead of the installed one"
+check_installed
+
+step "uninstalls silently"
+quiet=$(reg_value "$entry" QuietUninstallString)
+[[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "QuietUninstallString '$quiet' is not \"PROGRAM\" ARGUMENTS"
+read -ra arguments <<<"${BASH_REMATCH[2]}"
+run "${BASH_REMATCH[1]}" "${arguments[@]}" || fail "the uninstaller ended with status $?"
+# It has started its copy in TEMP and returned; the copy does the work.
+timeout 120 "$wineserver" -w || fail "the uninstaller had not ended after 120 s"
+[ ! -e "$install_dir" ] || fail "$install_dir is left: $(find "$install_dir" | head -n 5 | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the Start-menu shortcut is left"
+[ -z "$(tessarin_entries)" ] || fail "an uninstall entry is left"
+! run reg query "$entry" >/dev/null 2>&1 || fail "$entry is left"
+[ "$(reg_value 'HKCR\.tessarin' || true)" != "$progid" ] || fail ".tessarin still names $progid"
+! run reg query "HKCR\\$progid" >/dev/null 2>&1 || fail "HKCR\\$progid is left"
+
+step "passed"
