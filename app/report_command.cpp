@@ -17,10 +17,7 @@ namespace tessarin {
 namespace {
 
 // A message as the error box would show it, on a line of its own.
-void WriteError(const QString& message)
-{
-    WriteStandard(StandardStream::Error, ErrorBoxText(message).toUtf8() + '\n');
-}
+void WriteError(const QString& message) { WriteStandard(StandardStream::Error, ErrorBoxText(message).toUtf8() + '\n'); }
 
 QString FaultMessage(const std::exception_ptr& fault)
 {

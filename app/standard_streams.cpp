@@ -44,8 +44,8 @@ void UseConsoleFor(DWORD which, int descriptor, const char* mode)
 {
     if (Usable(GetStdHandle(which)))
         return;
-    HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
     if (!Usable(console))
         return;
     SetStdHandle(which, console);
