@@ -27,6 +27,8 @@ set(TESSARIN_WINE_ENVIRONMENT
     "WINEDEBUG=-all"
     "WINEDLLOVERRIDES=winemenubuilder.exe,mscoree,mshtml=d"
     "WINEPATH=${TESSARIN_WINDOWS_BINARY_DIR}"
+    # Wine's spooler asks CUPS for its printers: never the machine's own.
+    "CUPS_SERVER=${TESSARIN_NO_PRINT_SERVER}"
     "HOME=${wine_dir}/home"
     "XDG_CONFIG_HOME=${wine_dir}/home/.config"
     "XDG_DATA_HOME=${wine_dir}/home/.local/share"
