@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <memory>
@@ -97,6 +100,26 @@ int FirstInkLineHeight(const QImage& image)
             return y - first;
     }
     return first < 0 ? 0 : image.height() - first;
+}
+
+// The pixels of a widget as they are drawn: read back from the screen where
+// the platform has one (the windows platform: its window surface draws text
+// its own way), else the widget drawn into an image.
+QImage DrawnOnScreen(QWidget& widget)
+{
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"windows") {
+        QWidget* window = widget.window();
+        const QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+        // The whole client area, in the screen's pixels.
+        const qreal scale = qreal(whole.width()) / window->width();
+        const QRectF area(widget.mapTo(window, QPoint(0, 0)), widget.size());
+        return whole.copy(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
+    }
+    const QImage image = widget.grab().toImage();
+    if (image.devicePixelRatio() != ExpectedScale())
+        qFatal("the image is drawn at %g, not %g", image.devicePixelRatio(), ExpectedScale());
+    return image;
 }
 
 } // namespace
@@ -208,14 +231,42 @@ private slots:
         const QString firstLine = w_->ReportLines().front();
         const qreal logicalInk = QFontMetricsF(pane->font(), pane).tightBoundingRect(firstLine).height();
 
-        const QImage image = pane->viewport()->grab().toImage();
-        QCOMPARE(image.devicePixelRatio(), ExpectedScale());
+        const QImage image = DrawnOnScreen(*pane->viewport());
         const int deviceInk = FirstInkLineHeight(image);
         const qreal expected = logicalInk * ExpectedScale();
         QVERIFY2(
             qAbs(deviceInk - expected) <= ExpectedScale() + 1,
             qPrintable(
                 QStringLiteral("first line %1 device pixels high, expected about %2").arg(deviceInk).arg(expected)));
+    }
+
+    // Every letter of the report is drawn whole: the stem of the "р" in
+    // its first line reaches below the baseline, as far as the letter does.
+    void reportLettersAreWhole()
+    {
+        w_->Calculate();
+        auto* pane = w_->Control<QTextEdit>(QStringLiteral("RichEdit"));
+        const QTextBlock block = pane->document()->firstBlock();
+        QVERIFY(block.text().startsWith(QStringLiteral("Пер")));
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout->lineAt(0);
+        const qreal scale = ExpectedScale();
+        const QPointF origin = layout->position() - QPointF(pane->horizontalScrollBar()->value(), 0);
+        const int left = qCeil((origin.x() + line.cursorToX(2)) * scale);
+        const int right = qFloor((origin.x() + line.cursorToX(3)) * scale);
+        const qreal baseline = origin.y() + line.y() + line.ascent();
+        const QRectF letter = QFontMetricsF(pane->font(), pane).tightBoundingRect(QStringLiteral("р"));
+        // The lowest row of the stem, a little above the letter's bottom.
+        const int stemBottom = qFloor((baseline + letter.bottom() * 0.6) * scale);
+
+        const QImage image = DrawnOnScreen(*pane->viewport());
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x)
+            ink = qGray(image.pixel(x, stemBottom)) < 160;
+        QVERIFY2(ink, qPrintable(QStringLiteral("no ink at row %1 under the \"р\" (columns %2 to %3)")
+                                     .arg(stemBottom)
+                                     .arg(left)
+                                     .arg(right)));
     }
 };
 

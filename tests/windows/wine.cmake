@@ -26,6 +26,19 @@ if(ACTION STREQUAL "start")
         message(FATAL_ERROR "Wine's Tahoma is missing from /usr/share/wine/fonts (fonts-wine)")
     endif()
     file(COPY ${tahoma} DESTINATION "$ENV{WINEPREFIX}/drive_c/windows/Fonts")
+    # Registered as Windows registers its fonts, where Qt's font databases
+    # other than GDI's look for them.
+    foreach(face IN ITEMS "Tahoma|tahoma.ttf" "Tahoma Bold|tahomabd.ttf")
+        string(REPLACE "|" ";" face "${face}")
+        list(GET face 0 name)
+        list(GET face 1 file)
+        execute_process(COMMAND "${WINE}" reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts"
+                                /v "${name} (TrueType)" /t REG_SZ /d "${file}" /f
+                        OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE result)
+        if(NOT result STREQUAL "0")
+            message(FATAL_ERROR "Registering ${file} in the prefix ended with ${result}")
+        endif()
+    endforeach()
 elseif(ACTION STREQUAL "stop")
     # Ends the server and every Wine process of the prefix.
     execute_process(COMMAND "${WINESERVER}" --kill RESULT_VARIABLE result)
