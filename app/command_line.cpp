@@ -1,6 +1,9 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QLatin1StringView>
+
+#include <optional>
 
 namespace tessarin {
 
@@ -18,6 +21,92 @@ struct Options {
                            QStringLiteral("С --report: записать отчет в файл PDF, как он печатается."),
                            QStringLiteral("PDF")};
 };
+
+// The application options of Qt 6.4 (QGuiApplication's and QApplication's,
+// X11's included), which the application object takes itself, and whether
+// each takes a value. Qt reads them with one dash or two, the value after
+// the option or after "=". -qmljsdebugger takes its value after "=" only.
+struct QtOption {
+    QLatin1StringView name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {QLatin1StringView("platform"), true},        {QLatin1StringView("platformpluginpath"), true},
+    {QLatin1StringView("platformtheme"), true},   {QLatin1StringView("plugin"), true},
+    {QLatin1StringView("qwindowgeometry"), true}, {QLatin1StringView("qwindowicon"), true},
+    {QLatin1StringView("qwindowtitle"), true},    {QLatin1StringView("session"), true},
+    {QLatin1StringView("display"), true},         {QLatin1StringView("geometry"), true},
+    {QLatin1StringView("style"), true},           {QLatin1StringView("stylesheet"), true},
+    {QLatin1StringView("qmljsdebugger"), false},  {QLatin1StringView("reverse"), false},
+    {QLatin1StringView("widgetcount"), false},
+};
+
+QString SeeHelp() { return QStringLiteral(" (справка: tessarin --help)"); }
+
+const QCommandLineOption* OwnOption(const Options& options, const QString& name)
+{
+    for (const QCommandLineOption* own : {&options.help, &options.version, &options.report, &options.pdf}) {
+        if (own->names().contains(name))
+            return own;
+    }
+    return nullptr;
+}
+
+const QtOption* FindQtOption(const QString& name)
+{
+    for (const QtOption& qt : kQtOptions) {
+        if (name == qt.name)
+            return &qt;
+    }
+    return nullptr;
+}
+
+// The arguments without Qt's own options, or a usage error in error: an
+// option that neither the program nor Qt knows, or one without its value.
+// Checked before any application object exists, so that refusing a typo
+// needs no display.
+std::optional<QStringList> WithoutQtOptions(const QStringList& arguments, const Options& options, QString& error)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (i == 0 || argument == u"-" || !argument.startsWith(u'-')) {
+            kept << argument;
+            continue;
+        }
+        if (argument == u"--") {
+            kept << arguments.mid(i);
+            break;
+        }
+        const QString option = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = option.indexOf(u'=');
+        const QString name = option.left(equals);
+        const bool lastArgument = i + 1 == arguments.size();
+        if (const QCommandLineOption* own = OwnOption(options, name)) {
+            if (own->valueName().isEmpty() && equals >= 0) {
+                error = QStringLiteral("Параметру --%1 не нужно значение").arg(name) + SeeHelp();
+                return std::nullopt;
+            }
+            if (!own->valueName().isEmpty() && equals < 0 && lastArgument) {
+                error = QStringLiteral("Параметру %1 нужно значение %2").arg(argument, own->valueName()) + SeeHelp();
+                return std::nullopt;
+            }
+            kept << argument;
+        } else if (const QtOption* qt = FindQtOption(name)) {
+            if (qt->takesValue && equals < 0) {
+                if (lastArgument) {
+                    error = QStringLiteral("Параметру %1 нужно значение").arg(argument) + SeeHelp();
+                    return std::nullopt;
+                }
+                ++i;
+            }
+        } else {
+            error = QStringLiteral("Неизвестный параметр: %1").arg(argument) + SeeHelp();
+            return std::nullopt;
+        }
+    }
+    return kept;
+}
 
 void SetUp(QCommandLineParser& parser, const Options& options)
 {
@@ -49,10 +138,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption& version = options.version;
 
     CommandLine result;
-    const bool parsed = parser.parse(arguments);
+    QString error;
+    const std::optional<QStringList> ours = WithoutQtOptions(arguments, options, error);
+    if (!ours) {
+        result.mode = CommandLine::Mode::Error;
+        result.message = error;
+        return result;
+    }
+    const bool parsed = parser.parse(*ours);
     const bool commandLineMode =
         parser.isSet(help) || parser.isSet(version) || parser.isSet(options.report) || parser.isSet(options.pdf);
-    result.commandLineOption = commandLineMode;
     if (!parsed) {
         result.mode = CommandLine::Mode::Error;
         result.message = parser.errorText();

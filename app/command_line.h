@@ -19,10 +19,6 @@ struct CommandLine {
     QString estimateFile; // Window: the file to open; Report: the file or "-"
     QString pdfFile;      // Report: where the PDF goes, if asked
     QString message;
-    // Whether a command-line option (--report, --pdf, --help, --version) was
-    // given: a usage error without one may be an option of Qt's own that the
-    // window's application object takes.
-    bool commandLineOption = false;
 };
 
 // Exit statuses of the command-line modes.
@@ -30,9 +26,10 @@ inline constexpr int kExitUsage = 1;
 inline constexpr int kExitBadFile = 2;
 inline constexpr int kExitFault = 3;
 
-// arguments[0] is the program. Options that only Qt knows (such as
-// -platform or -style) are left to the window's application object: the
-// window mode is checked again once that has taken its own.
+// arguments[0] is the program. Qt's own application options (such as
+// -platform or -style, with their values) are left to the application
+// object; any other option, or an option without its value, is a usage
+// error, found before any application object exists.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The text of --help. Needs the application object.

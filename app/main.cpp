@@ -35,16 +35,11 @@ int UsageError(const QString& message)
     return tessarin::kExitUsage;
 }
 
-int RunWindow(int argc, char* argv[])
+int RunWindow(int argc, char* argv[], const CommandLine& commandLine)
 {
     QApplication application(argc, argv);
     // Ties the window to its desktop entry (its name and icon in a dock).
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
-    // The application object has taken Qt's own options by now.
-    const CommandLine commandLine = tessarin::ParseCommandLine(QCoreApplication::arguments());
-    if (commandLine.mode != CommandLine::Mode::Window)
-        return UsageError(commandLine.mode == CommandLine::Mode::Error ? commandLine.message
-                                                                       : QStringLiteral("Ошибка в командной строке"));
     try {
         tessarin::SetUpApplication(application);
         TFormCalc FormCalc;
@@ -71,10 +66,8 @@ int main(int argc, char* argv[])
         tessarin::UseStandardStreams();
     switch (commandLine.mode) {
     case CommandLine::Mode::Window:
-        return RunWindow(argc, argv);
+        return RunWindow(argc, argv, commandLine);
     case CommandLine::Mode::Error:
-        if (!commandLine.commandLineOption)
-            return RunWindow(argc, argv);
         return UsageError(commandLine.message);
     case CommandLine::Mode::Help: {
         QCoreApplication application(argc, argv);

@@ -86,33 +86,73 @@ private slots:
         QCOMPARE(commandLine.pdfFile, pdfFile);
     }
 
-    // An option only Qt knows (-platform, -style) is left for the window's
-    // application object to take, rather than refused before it runs.
-    void qtOptionsGoToTheWindow()
+    // Qt's own application options, with their values, are left to the
+    // application object, in each of the forms Qt reads.
+    void qtOptionsGoToTheApplication_data()
     {
-        const tessarin::CommandLine commandLine = tessarin::ParseCommandLine(
-            {QStringLiteral("tessarin"), QStringLiteral("-style"), QStringLiteral("fusion")});
-        QVERIFY(commandLine.mode == tessarin::CommandLine::Mode::Error);
-        QVERIFY(!commandLine.commandLineOption);
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("estimateFile");
+        using Mode = tessarin::CommandLine::Mode;
+        QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << int(Mode::Window) << QString();
+        QTest::newRow("--style=fusion and a file")
+            << QStringList{"--style=fusion", "a.tessarin"} << int(Mode::Window) << "a.tessarin";
+        QTest::newRow("-platform offscreen -reverse, then a file")
+            << QStringList{"-platform", "offscreen", "-reverse", "a.tessarin"} << int(Mode::Window) << "a.tessarin";
+        QTest::newRow("a Qt option's value that looks like a file")
+            << QStringList{"-qwindowtitle", "b.tessarin", "a.tessarin"} << int(Mode::Window) << "a.tessarin";
+        QTest::newRow("-qmljsdebugger=port:1234 with --report")
+            << QStringList{"-qmljsdebugger=port:1234", "--report", "a.tessarin"} << int(Mode::Report) << "a.tessarin";
+    }
+
+    void qtOptionsGoToTheApplication()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(QString, estimateFile);
+        const tessarin::CommandLine commandLine =
+            tessarin::ParseCommandLine(QStringList{QStringLiteral("tessarin")} + arguments);
+        QVERIFY2(int(commandLine.mode) == mode, qPrintable(commandLine.message));
+        QCOMPARE(commandLine.estimateFile, estimateFile);
     }
 
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("--pdf without --report") << QStringList{"--pdf", "out.pdf"};
-        QTest::newRow("--report without a file") << QStringList{"--report"};
-        QTest::newRow("a second file") << QStringList{"--report", "a.tessarin", "b.tessarin"};
-        QTest::newRow("an unknown option with --report") << QStringList{"--report", "a.tessarin", "--bogus"};
+        QTest::addColumn<QString>("message"); // the whole message, when the row fixes it
+        QTest::newRow("--pdf without --report") << QStringList{"--pdf", "out.pdf"} << QString();
+        QTest::newRow("--report without a file")
+            << QStringList{"--report"}
+            << QStringLiteral("Параметру --report нужно значение ФАЙЛ (справка: tessarin --help)");
+        QTest::newRow("a second file") << QStringList{"--report", "a.tessarin", "b.tessarin"} << QString();
+        QTest::newRow("an unknown option with --report")
+            << QStringList{"--report", "a.tessarin", "--bogus"}
+            << QStringLiteral("Неизвестный параметр: --bogus (справка: tessarin --help)");
+        QTest::newRow("an unknown option alone: no window")
+            << QStringList{"--bogus"} << QStringLiteral("Неизвестный параметр: --bogus (справка: tessarin --help)");
+        QTest::newRow("an unknown one-dash option with a file")
+            << QStringList{"-x", "a.tessarin"} << QStringLiteral("Неизвестный параметр: -x (справка: tessarin --help)");
+        QTest::newRow("a Qt option without its value")
+            << QStringList{"a.tessarin", "-platform"}
+            << QStringLiteral("Параметру -platform нужно значение (справка: tessarin --help)");
+        QTest::newRow("a value for --version")
+            << QStringList{"--version=2"}
+            << QStringLiteral("Параметру --version не нужно значение (справка: tessarin --help)");
     }
 
-    // A usage error says what is wrong, writes no report and exits with 1.
+    // A usage error says what is wrong, writes no report, opens no window
+    // (there is no display) and exits with 1.
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
         const CliRun run = RunTessarin(arguments);
         QVERIFY2(run.exitCode == 1, qPrintable(Describe(run)));
         QCOMPARE(run.out, QByteArray());
-        QVERIFY(!run.err.isEmpty());
+        if (message.isEmpty())
+            QVERIFY(!run.err.isEmpty());
+        else
+            QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
     }
 
     void report_data()

@@ -644,6 +644,9 @@ private slots:
         QCOMPARE(ReadAll(text), run.out);
         QVERIFY(run.out.contains("Фронтоны: 2 шт\n"));
 
+#ifdef _WIN32
+        QSKIP("poppler's tools that read the PDFs back are Linux programs; the PDFs are checked on Linux");
+#endif
         if (const QString tool = print_check::MissingTool({QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")});
             !tool.isEmpty()) {
             if (print_check::UnderCi())

@@ -1095,13 +1095,19 @@ private slots:
     {
         LocaleGuard guard;
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        const bool cLocaleSet = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
+#ifdef _WIN32
+        // The Windows C runtime's name of the Russian locale.
+        const char* const russian = "Russian_Russia.1251";
+#else
+        const char* const russian = "ru_RU.UTF-8";
+#endif
+        const bool cLocaleSet = std::setlocale(LC_ALL, russian) != nullptr;
         if (!cLocaleSet) {
             // The test build makes this locale itself; without it only Qt's
             // half of the check runs, which CI does not accept.
             if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL("the ru_RU.UTF-8 locale could not be made for the tests");
-            qInfo("ru_RU.UTF-8 is not available: only Qt's default locale is Russian");
+                QFAIL(qPrintable(QStringLiteral("the %1 locale could not be set for the tests").arg(russian)));
+            qInfo("%s is not available: only Qt's default locale is Russian", russian);
         }
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
 

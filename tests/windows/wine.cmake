@@ -10,8 +10,15 @@ if(ACTION STREQUAL "start")
     set(log "$ENV{WINEPREFIX}.log")
     # A server that an interrupted run left behind goes first.
     execute_process(COMMAND "${WINESERVER}" --kill OUTPUT_QUIET ERROR_QUIET)
-    # The server works in the prefix folder; wineboot fills it.
+    # The server works in the prefix folder; wineboot fills it, on the
+    # display that the tests draw on (wine-display).
     file(MAKE_DIRECTORY "$ENV{WINEPREFIX}")
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine-display" start RESULT_VARIABLE result)
+    if(NOT result STREQUAL "0")
+        message(FATAL_ERROR "wine-display start ended with ${result}")
+    endif()
+    file(STRINGS "$ENV{WINEPREFIX}.display" display LIMIT_COUNT 1)
+    set(ENV{DISPLAY} ":${display}")
     foreach(command IN ITEMS "${WINESERVER};--persistent=30" "${WINE};wineboot;--init")
         execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_FILE "${log}" ERROR_FILE "${log}")
         if(NOT result STREQUAL "0")
@@ -40,8 +47,9 @@ if(ACTION STREQUAL "start")
         endif()
     endforeach()
 elseif(ACTION STREQUAL "stop")
-    # Ends the server and every Wine process of the prefix.
+    # Ends the server and every Wine process of the prefix, then its display.
     execute_process(COMMAND "${WINESERVER}" --kill RESULT_VARIABLE result)
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine-display" stop)
     if(result STREQUAL "0")
         message(STATUS "Stopped the Wine server of $ENV{WINEPREFIX}")
     else()
