@@ -19,17 +19,6 @@ namespace {
 // A message as the error box would show it, on a line of its own.
 void WriteError(const QString& message) { WriteStandard(StandardStream::Error, ErrorBoxText(message).toUtf8() + '\n'); }
 
-QString FaultMessage(const std::exception_ptr& fault)
-{
-    try {
-        std::rethrow_exception(fault);
-    } catch (const tessarin::Exception& error) {
-        return QString::fromStdString(error.message());
-    } catch (...) {
-        return {};
-    }
-}
-
 } // namespace
 
 int RunReport(const QString& estimateFile, const QString& pdfFile)
@@ -58,7 +47,7 @@ int RunReport(const QString& estimateFile, const QString& pdfFile)
         }
     }
     if (report.fault) {
-        WriteError(FaultMessage(report.fault));
+        WriteError(QString::fromStdString(report.fault->message));
         return kExitFault;
     }
     return 0;

@@ -20,8 +20,8 @@ CalcReport Calculate(const CalcInputs& inputs)
         WriteEnvelope(envelope, report.lines);
         const double netWallArea = OpeningsSection(inputs, envelope, report.lines);
         BlockSection(inputs, envelope, netWallArea, report.lines);
-    } catch (const Exception&) {
-        report.fault = std::current_exception();
+    } catch (const FloatingPointFault& fault) {
+        report.fault = fault.AsValue();
     }
     return report;
 }

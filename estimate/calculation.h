@@ -3,11 +3,12 @@
 // lines of the report.
 
 #include <cstdint>
-#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend.h"
+#include "fault.h"
 
 namespace tessarin {
 
@@ -48,7 +49,7 @@ struct CalcReport {
     std::vector<std::string> lines;
     // The fault that stopped the calculation, if any; lines holds what was
     // written before it.
-    std::exception_ptr fault;
+    std::optional<Fault> fault;
 };
 
 // Declared where the extended type's backend puts it (backend.h).

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "fault.h"
+
 namespace tessarin {
 
 class Exception : public std::exception {
@@ -18,20 +20,30 @@ private:
     std::string message_;
 };
 
-// Floating-point faults of a calculation.
-class EZeroDivide : public Exception {
+// Floating-point faults of a calculation, each with its kind.
+class FloatingPointFault : public Exception {
 public:
-    EZeroDivide() : Exception("Floating point division by zero") {}
+    FloatingPointFault(FaultKind kind, std::string message) : Exception(std::move(message)), kind_(kind) {}
+    FaultKind kind() const noexcept { return kind_; }
+    Fault AsValue() const { return Fault{kind_, message()}; }
+
+private:
+    FaultKind kind_;
 };
 
-class EInvalidOp : public Exception {
+class EZeroDivide : public FloatingPointFault {
 public:
-    EInvalidOp() : Exception("Invalid floating point operation") {}
+    EZeroDivide() : FloatingPointFault(FaultKind::ZeroDivide, "Floating point division by zero") {}
 };
 
-class EOverflow : public Exception {
+class EInvalidOp : public FloatingPointFault {
 public:
-    EOverflow() : Exception("Floating point overflow") {}
+    EInvalidOp() : FloatingPointFault(FaultKind::InvalidOp, "Invalid floating point operation") {}
+};
+
+class EOverflow : public FloatingPointFault {
+public:
+    EOverflow() : FloatingPointFault(FaultKind::Overflow, "Floating point overflow") {}
 };
 
 } // namespace tessarin

@@ -103,22 +103,16 @@ std::string Describe(const CalcInputs& in)
     return text + "mesh " + std::to_string(in.meshIndex) + (in.envelopeTotalMode ? " total mode" : "");
 }
 
-// The fault's message, after making sure it is one of the three.
-std::string FaultMessage(const std::exception_ptr& fault, const Where& where)
+// The fault's message, after making sure that it is the message of its kind.
+std::string FaultMessage(const std::optional<tessarin::Fault>& fault, const Where& where)
 {
     if (!fault)
         return "";
-    try {
-        std::rethrow_exception(fault);
-    } catch (const EZeroDivide& e) {
-        return e.message();
-    } catch (const EInvalidOp& e) {
-        return e.message();
-    } catch (const EOverflow& e) {
-        return e.message();
-    } catch (const Exception& e) {
-        Fail(where() + ": a fault of another kind: " + e.message());
-    }
+    const std::string expected = fault->kind == tessarin::FaultKind::ZeroDivide  ? "Floating point division by zero"
+                                 : fault->kind == tessarin::FaultKind::InvalidOp ? "Invalid floating point operation"
+                                                                                 : "Floating point overflow";
+    TESSARIN_FUZZ_REQUIRE(fault->message == expected, where() + ": the fault's message is " + fault->message);
+    return fault->message;
 }
 
 bool IsValidUtf8(std::string_view text)

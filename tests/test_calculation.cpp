@@ -467,13 +467,7 @@ QStringList Lines(const QString& text)
 // The message of the fault that stopped a calculation, empty for none.
 QString FaultMessage(const CalcReport& report)
 {
-    if (!report.fault)
-        return {};
-    try {
-        std::rethrow_exception(report.fault);
-    } catch (const tessarin::Exception& fault) {
-        return QString::fromStdString(fault.message());
-    }
+    return report.fault ? QString::fromStdString(report.fault->message) : QString();
 }
 
 CalcReport Run(const std::function<void(CalcInputs&)>& change)
@@ -486,6 +480,18 @@ CalcReport Run(const std::function<void(CalcInputs&)>& change)
 const QString kZeroDivide = QStringLiteral("Floating point division by zero");
 const QString kInvalidOp = QStringLiteral("Invalid floating point operation");
 const QString kOverflow = QStringLiteral("Floating point overflow");
+
+// The kind that goes with each of the three messages.
+tessarin::FaultKind KindOf(const QString& message)
+{
+    if (message == kZeroDivide)
+        return tessarin::FaultKind::ZeroDivide;
+    if (message == kInvalidOp)
+        return tessarin::FaultKind::InvalidOp;
+    if (message != kOverflow)
+        qFatal("no fault has the message %s", qPrintable(message));
+    return tessarin::FaultKind::Overflow;
+}
 
 // The report up to and including the empty line after the net wall area,
 // where a fault in the block section leaves it.
@@ -632,6 +638,8 @@ private slots:
         QFETCH(QString, message);
         const CalcReport report = Run((*faultChanges)[static_cast<std::size_t>(index)]);
         QCOMPARE(FaultMessage(report), message);
+        QVERIFY(report.fault);
+        QVERIFY(report.fault->kind == KindOf(message));
         QCOMPARE(report.cleared, cleared);
         QCOMPARE(Lines(report.lines), Lines(lines));
     }

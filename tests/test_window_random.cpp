@@ -541,12 +541,7 @@ private:
                 return QStringLiteral("a box showed up after a calculation without a fault: %1").arg(boxTexts());
             return std::nullopt;
         }
-        QString message;
-        try {
-            std::rethrow_exception(expected.fault);
-        } catch (const tessarin::Exception& fault) {
-            message = QString::fromStdString(fault.message()) + u'.';
-        }
+        const QString message = QString::fromStdString(expected.fault->message) + u'.';
         if (std::find(std::begin(kFaultMessages), std::end(kFaultMessages), message) == std::end(kFaultMessages))
             return QStringLiteral("the calculation faulted with \"%1\"").arg(message);
         if (boxes.size() != 1 || boxes.front().text != message || boxes.front().icon != QMessageBox::Critical)

@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "Unit_calc_block.h"
+#include "error_report.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void TFormCalc::ButtonCalcClick(QObject*)
     if (report.cleared)
         ShowReport(report.lines);
     if (report.fault)
-        std::rethrow_exception(report.fault);
+        tessarin::StandardErrorReport(this, QString::fromStdString(report.fault->message));
 }
 
 // Counts are taken in the order gables, windows, doors: a count whose text

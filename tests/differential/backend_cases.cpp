@@ -241,7 +241,7 @@ void Calculations(Printer& out, long count)
         out.Field("cleared", report.cleared ? "1" : "0");
         std::string fault = "-";
         if (report.fault)
-            fault.assign("!").append(FaultName(report.fault));
+            fault.assign("!").append(FaultName(report.fault->kind));
         out.Field("fault", fault);
         std::string lines;
         for (const std::string& line : report.lines) {

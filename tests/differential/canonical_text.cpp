@@ -39,17 +39,17 @@ std::string ExtBits(Ext value)
     return text;
 }
 
-std::string FaultName(const std::exception_ptr& fault)
+std::string FaultName(FaultKind kind)
 {
-    try {
-        std::rethrow_exception(fault);
-    } catch (const EZeroDivide&) {
+    switch (kind) {
+    case FaultKind::ZeroDivide:
         return "EZeroDivide";
-    } catch (const EInvalidOp&) {
+    case FaultKind::InvalidOp:
         return "EInvalidOp";
-    } catch (const EOverflow&) {
+    case FaultKind::Overflow:
         return "EOverflow";
     }
+    return "?";
 }
 
 std::string Escaped(std::string_view text)

@@ -21,9 +21,8 @@ std::string DoubleBits(double value);
 // recognisable by an exponent below -16381.
 std::string ExtBits(Ext value);
 
-// The name of the fault that fault holds: "EZeroDivide", "EInvalidOp" or
-// "EOverflow"; anything else is rethrown.
-std::string FaultName(const std::exception_ptr& fault);
+// The name of a fault's kind: "EZeroDivide", "EInvalidOp" or "EOverflow".
+std::string FaultName(FaultKind kind);
 
 // Bytes outside printable ASCII as \xHH, so that a text stays on one line.
 std::string Escaped(std::string_view text);
@@ -33,9 +32,9 @@ template <class F> std::string Outcome(F&& f)
 {
     try {
         return f();
-    } catch (const Exception&) {
+    } catch (const FloatingPointFault& fault) {
         std::string text = "!";
-        text += FaultName(std::current_exception());
+        text += FaultName(fault.kind());
         return text;
     }
 }
