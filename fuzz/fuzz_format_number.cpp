@@ -267,7 +267,9 @@ void CheckRounding(const ExtParts& x, std::int8_t d, const NumberOutcome& outcom
     const Exact limit = boost::multiprecision::ldexp(Exact(1), 63);
     // x / 10^d beyond the extended range overflows before it is rounded.
     const Exact extendedLimit = boost::multiprecision::ldexp(Exact(1), 16384);
-    const double margin = std::ldexp(1.0, -60);
+    // Kept exact: 1 + 2^-60 as a double is 1, which left no margin at all
+    // and held the rounding of a value next to 2^63 to the exact result.
+    const Exact margin = boost::multiprecision::ldexp(Exact(1), -60);
     if (scaled >= extendedLimit * (1 + margin)) {
         TESSARIN_FUZZ_REQUIRE(outcome.fault == "Floating point overflow",
                               where() + ": must overflow beyond the extended range");
