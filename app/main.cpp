@@ -30,7 +30,6 @@ void ReportModeMessages(QtMsgType type, const QMessageLogContext&, const QString
 
 int UsageError(const QString& message)
 {
-    tessarin::UseStandardStreams();
     Print(tessarin::StandardStream::Error, message + u'\n');
     return tessarin::kExitUsage;
 }
@@ -61,8 +60,8 @@ int RunWindow(int argc, char* argv[], const CommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = tessarin::ParseCommandLine(tessarin::ProgramArguments(argc, argv));
-    if (commandLine.mode == CommandLine::Mode::Help || commandLine.mode == CommandLine::Mode::Version ||
-        commandLine.mode == CommandLine::Mode::Report)
+    // Every mode but the window speaks through the standard streams.
+    if (commandLine.mode != CommandLine::Mode::Window)
         tessarin::UseStandardStreams();
     switch (commandLine.mode) {
     case CommandLine::Mode::Window:

@@ -11,7 +11,7 @@ if(NOT TESSARIN_QT_WINDOWS_PREFIX)
 endif()
 if(NOT EXISTS "${TESSARIN_QT_WINDOWS_PREFIX}/lib/cmake/Qt6/Qt6Config.cmake")
     message(FATAL_ERROR "No Qt for Windows in ${TESSARIN_QT_WINDOWS_PREFIX}: build it with "
-                        "scripts/install-deps windows (about half an hour the first time)")
+                        "scripts/install-deps windows (about a quarter of an hour the first time)")
 endif()
 list(APPEND CMAKE_PREFIX_PATH "${TESSARIN_QT_WINDOWS_PREFIX}")
 list(APPEND CMAKE_FIND_ROOT_PATH "${TESSARIN_QT_WINDOWS_PREFIX}")
