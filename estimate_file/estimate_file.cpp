@@ -38,6 +38,23 @@ QString KindName(InputKind kind)
     return {};
 }
 
+// A name from the file as a message shows it: control characters as \uXXXX
+// (a NUL would end the message), and a long name cut short.
+QString Shown(const QString& name)
+{
+    constexpr qsizetype kLongest = 80;
+    QString shown;
+    for (const QChar c : name.left(kLongest)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    if (name.size() > kLongest)
+        shown += QStringLiteral("…");
+    return shown;
+}
+
 // A JSON number that is a whole number in int's range.
 bool WholeNumber(const QJsonValue& value, int& result)
 {
@@ -127,7 +144,7 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
                            .arg(kEstimateVersion));
     for (const QString& key : root.keys()) {
         if (key != u"format" && key != u"version" && key != u"inputs")
-            Fail(fileName, QStringLiteral("неизвестное поле \"%1\"").arg(key));
+            Fail(fileName, QStringLiteral("неизвестное поле \"%1\"").arg(Shown(key)));
     }
 
     const QJsonValue inputsValue = root.value(QLatin1String("inputs"));
@@ -139,7 +156,7 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
     for (auto field = fields.begin(); field != fields.end(); ++field) {
         const int index = InputIndex(field.key());
         if (index < 0)
-            Fail(fileName, QStringLiteral("неизвестное поле ввода \"%1\"").arg(field.key()));
+            Fail(fileName, QStringLiteral("неизвестное поле ввода \"%1\"").arg(Shown(field.key())));
         const auto at = static_cast<std::size_t>(index);
         inputs.set(at, ReadInput(kWindowInputs[at], field.value(), fileName));
     }

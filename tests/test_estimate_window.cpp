@@ -433,6 +433,14 @@ private slots:
                                        << "неизвестное поле \"x\"";
         QTest::newRow("unknown input") << file << EstimateJson(R"("Edit_b": "7", "Edit_Length": "7")")
                                        << "неизвестное поле ввода \"Edit_Length\"";
+        // A NUL in a name would end the message there.
+        QTest::newRow("unknown input with control characters")
+            << file << EstimateJson(R"("Edit\u0000b\n": "7")") << "неизвестное поле ввода \"Edit\\u0000b\\u000a\"";
+        QTest::newRow("unknown field, long name")
+            << file
+            << QByteArray(R"({"format": "tessarin-estimate", "version": 1, "inputs": {}, ")" + QByteArray(100, 'x') +
+                          R"(": 1})")
+            << "неизвестное поле \"" + QString(80, u'x') + "…\"";
         QTest::newRow("edit as number") << file << EstimateJson(R"("Edit_b": 7)")
                                         << "значение \"Edit_b\" должно быть: строка";
         QTest::newRow("count as number") << file << EstimateJson(R"("CSpinEdit_DoorCount": 2)")

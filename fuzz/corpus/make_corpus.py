@@ -143,3 +143,31 @@ write("calculation", [
     calc(counts=(-3, 10000, 2147483647)),
     calc(mesh=-1),
 ])
+
+
+def estimate(inputs):
+    return b'{"format": "tessarin-estimate", "version": 1, "inputs": {' + inputs + b"}}"
+
+
+# The estimate files of the Windows tests (good and bad ones), and one of
+# each kind of refusal.
+write("estimate_file", [f.read_bytes() for f in sorted((TESTS / "windows" / "estimates").glob("*.tessarin"))] + [
+    b"",
+    b"[1, 2]",
+    estimate(b'"Edit_b": "7"')[:-2],
+    estimate(b'"Edit_b": "\xff"'),
+    b'{"format": "other", "version": 1, "inputs": {}}',
+    b'{"format": "tessarin-estimate", "version": 2, "inputs": {}}',
+    b'{"format": "tessarin-estimate", "version": "1", "inputs": {}}',
+    b'{"format": "tessarin-estimate", "version": 1}',
+    b'{"format": "tessarin-estimate", "version": 1, "inputs": {}, "x": 1}',
+    estimate(b'"Edit_b": "7", "Edit_Length": "7"'),
+    estimate(b'"Edit_b": 7'),
+    estimate(b'"CheckBox_S": "true"'),
+    estimate(b'"ComboBox_Window": 1.5'),
+    estimate(b'"ComboBox_Window": 7'),
+    estimate(b'"ComboBox_Masonrymesh": -1'),
+    estimate(b'"CheckBox_DoorS": true, "CSpinEdit_DoorCount": "0"'),
+    estimate(b'"CheckBox_FrontS": true, "CSpinEdit_FrontCount": "2", "Edit_FrontS": "12,5"'),
+    estimate(b'"Edit_b": "1\\n2", "Edit_a": "\\t8\\r", "Edit_h": "3\\u0000"'),
+])
