@@ -18,7 +18,8 @@ struct Options {
                                              "без окна."),
                               QStringLiteral("ФАЙЛ")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
-                           QStringLiteral("С --report: записать отчет в файл PDF, как он печатается."),
+                           QStringLiteral("С --report: записать в файл PDF лист расчета: исходные данные и отчет, "
+                                          "после ошибки вычисления тоже (код выхода 3)."),
                            QStringLiteral("PDF")};
 };
 

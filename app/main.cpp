@@ -9,6 +9,7 @@
 #include "application_setup.h"
 #include "command_line.h"
 #include "error_report.h"
+#include "qt_texts.h"
 #include "report_command.h"
 #include "standard_streams.h"
 #include "version_text.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
         return UsageError(commandLine.message);
     case CommandLine::Mode::Help: {
         QCoreApplication application(argc, argv);
+        tessarin::InstallRussianQtTexts(application);
         Print(tessarin::StandardStream::Output, tessarin::CommandLineHelp());
         return 0;
     }
@@ -81,12 +83,14 @@ int main(int argc, char* argv[])
         if (commandLine.pdfFile.isEmpty()) {
             // No display is needed: no platform plugin is loaded.
             QCoreApplication application(argc, argv);
+            tessarin::InstallRussianQtTexts(application);
             return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);
         }
         {
             // Laying out the PDF needs fonts, not a display.
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication application(argc, argv);
+            tessarin::InstallRussianQtTexts(application);
             return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);
         }
     }

@@ -7,6 +7,7 @@
 #include "design_font.h"
 #include "error_report.h"
 #include "estimate_file.h"
+#include "estimate_sheet.h"
 #include "exception.h"
 #include "report_printer.h"
 #include "report_text.h"
@@ -23,31 +24,38 @@ void WriteError(const QString& message) { WriteStandard(StandardStream::Error, E
 
 int RunReport(const QString& estimateFile, const QString& pdfFile)
 {
+    tessarin::LastCalculation calculation;
     tessarin::CalcReport report;
     try {
-        report = tessarin::Calculate(tessarin::ToCalcInputs(tessarin::ReadEstimateFile(estimateFile)));
+        calculation.inputs = tessarin::ReadEstimateFile(estimateFile);
+        report = tessarin::Calculate(tessarin::ToCalcInputs(calculation.inputs));
     } catch (const tessarin::Exception& error) {
         WriteError(QString::fromStdString(error.message()));
         return kExitBadFile;
     }
 
     // A fault before the report pane would have been emptied leaves no line.
-    const QStringList lines = report.cleared ? tessarin::ReportLines(report.lines) : QStringList();
+    if (report.cleared)
+        calculation.lines = tessarin::ReportLines(report.lines);
+    calculation.fault = report.fault;
     if (pdfFile.isEmpty()) {
-        WriteStandard(StandardStream::Output, tessarin::ReportText(lines));
-    } else if (!report.fault) {
-        // A report cut short by a fault is not written as a document.
+        WriteStandard(StandardStream::Output, tessarin::ReportText(calculation.lines));
+    } else {
+        // The sheet says what it was computed from; after a fault it shows
+        // the lines before it and the fault, and the exit status is still
+        // the fault's.
         EnsureDesignFont();
         try {
-            tessarin::SaveReportAsPdf(*tessarin::ReportDocument(lines, DesignFont(16)), pdfFile,
-                                      QStringLiteral("Расчет"));
+            tessarin::SaveReportAsPdf(
+                *tessarin::EstimateSheet(calculation, tessarin::SheetDate(), tessarin::DesignFont(16)), pdfFile,
+                QStringLiteral("Расчет"));
         } catch (const tessarin::Exception& error) {
             WriteError(QString::fromStdString(error.message()));
             return kExitBadFile;
         }
     }
-    if (report.fault) {
-        WriteError(QString::fromStdString(report.fault->message));
+    if (calculation.fault) {
+        WriteError(QString::fromStdString(calculation.fault->message));
         return kExitFault;
     }
     return 0;

@@ -7,13 +7,12 @@
 #include <QJsonValue>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "count_text.h"
 #include "exception.h"
+#include "file_problem.h"
 
 namespace tessarin {
 
@@ -184,8 +183,12 @@ WindowInputs ReadEstimate(QIODevice& device, const QString& fileName)
     char buffer[64 * 1024];
     for (;;) {
         const qint64 count = device.read(buffer, sizeof buffer);
-        if (count < 0)
-            Fail(fileName, QStringLiteral("не удалось прочитать (%1)").arg(device.errorString()));
+        if (count < 0) {
+            const int systemError = LastSystemError();
+            Fail(
+                fileName,
+                QStringLiteral("не удалось прочитать (%1)").arg(FileProblem(QString(), FileAccess::Read, systemError)));
+        }
         if (count == 0)
             break;
         bytes.append(buffer, count);
@@ -204,8 +207,11 @@ WindowInputs ReadEstimateFile(const QString& path)
     // of a pipe and reads as an error.
     const bool opened =
         path == u"-" ? file.open(0, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        Fail(fileName, QStringLiteral("не удалось открыть (%1)").arg(file.errorString()));
+    if (!opened) {
+        const int systemError = LastSystemError();
+        Fail(fileName, QStringLiteral("не удалось открыть (%1)")
+                           .arg(FileProblem(path == u"-" ? QString() : path, FileAccess::Read, systemError)));
+    }
     if (!file.isSequential() && file.size() > kMaxEstimateFileSize)
         Fail(fileName, QStringLiteral("файл больше 1 МиБ"));
     return ReadEstimate(file, fileName);
@@ -217,24 +223,28 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes, const QStr
     QSaveFile file(path);
     // Unbuffered, so that a write cut short (a full disk) shows in what
     // write returns: a buffered QSaveFile commits a file cut short by its
-    // final flush as if it were whole.
+    // final flush as if it were whole. The system's code is taken at once
+    // after the call that failed.
+    int systemError = 0;
     bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QString reason = file.errorString();
+    if (!saved)
+        systemError = LastSystemError();
     if (saved) {
-        errno = 0;
         saved = file.write(bytes) == bytes.size();
         if (!saved) {
-            reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+            systemError = LastSystemError();
             file.cancelWriting();
         }
     }
     if (saved) {
         saved = file.commit();
-        reason = file.errorString();
+        if (!saved)
+            systemError = LastSystemError();
     }
     if (saved)
         return;
-    QString message = QStringLiteral("%1 не сохранен в файл \"%2\" (%3)").arg(what, path, reason);
+    QString message = QStringLiteral("%1 не сохранен в файл \"%2\" (%3)")
+                          .arg(what, path, FileProblem(path, FileAccess::Write, systemError));
     if (existed)
         message += QStringLiteral(": прежний файл остался без изменений");
     throw Exception(message.toStdString());

@@ -24,7 +24,9 @@ enum class InputKind {
 };
 
 // One input of the window with its start-up value (the value after the
-// window's creation, presets copied) and, for a list, its items.
+// window's creation, presets copied), for a list its items, and the label
+// and unit that the window shows beside it (a total area's label is its
+// check box's text; a check box has none of its own).
 struct InputSpec {
     const char* name;
     InputKind kind;
@@ -32,6 +34,8 @@ struct InputSpec {
     bool startChecked = false;            // Check
     int startIndex = 0;                   // List
     std::span<const char* const> items{}; // List
+    const char* label = "";
+    const char* unit = "";
 };
 
 namespace input_items {
@@ -53,52 +57,78 @@ inline constexpr std::array<const char*, 7> kWindow{
 inline constexpr std::array<const char*, 4> kDoor{"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"};
 } // namespace input_items
 
-constexpr InputSpec EditInput(const char* name, const char* start) { return {name, InputKind::Edit, start}; }
-constexpr InputSpec CountInput(const char* name) { return {name, InputKind::Count, "0"}; }
-constexpr InputSpec CheckInput(const char* name) { return {name, InputKind::Check}; }
-constexpr InputSpec ListInput(const char* name, int start, std::span<const char* const> items)
+constexpr InputSpec EditInput(const char* name, const char* start, const char* label, const char* unit)
 {
-    return {name, InputKind::List, "", false, start, items};
+    return {name, InputKind::Edit, start, false, 0, {}, label, unit};
 }
+constexpr InputSpec CountInput(const char* name, const char* label)
+{
+    return {name, InputKind::Count, "0", false, 0, {}, label, "шт"};
+}
+constexpr InputSpec CheckInput(const char* name) { return {name, InputKind::Check}; }
+constexpr InputSpec ListInput(const char* name, int start, std::span<const char* const> items, const char* label,
+                              const char* unit = "")
+{
+    return {name, InputKind::List, "", false, start, items, label, unit};
+}
+
+inline constexpr char kTotalAreaLabel[] = "Ввести общую площадь";
 
 // Every input of the window, in the order of the window's groups. The window
 // tests check this table against the window itself.
 inline constexpr std::array<InputSpec, 31> kWindowInputs{{
-    EditInput("Edit_b", "7"),
-    EditInput("Edit_a", "8"),
-    EditInput("Edit_h", "3"),
+    EditInput("Edit_b", "7", "Длина строения", "м"),
+    EditInput("Edit_a", "8", "Ширина строения", "м"),
+    EditInput("Edit_h", "3", "Высота конструкции по углам", "м"),
     CheckInput("CheckBox_S"),
-    EditInput("Edit_S", "0"),
+    EditInput("Edit_S", "0", kTotalAreaLabel, "м2"),
 
-    ListInput("ComboBox_Brick", 1, input_items::kBrick),
-    EditInput("Edit_BrickLong", BlockPresetTable[0].length),
-    EditInput("Edit_BrickWidth", BlockPresetTable[0].width),
-    EditInput("Edit_BrickHeight", BlockPresetTable[0].height),
-    EditInput("Edit_BrickWeight", BlockPresetTable[0].weight),
-    EditInput("Edit_BrickPrice", BlockPresetTable[0].price),
-    ListInput("ComboBox_WallThickness", 0, input_items::kWallThickness),
-    ListInput("ComboBox_SolutionThickness", 3, input_items::kSolutionThickness),
-    ListInput("ComboBox_Masonrymesh", 5, input_items::kMasonrymesh),
+    ListInput("ComboBox_Brick", 1, input_items::kBrick, "Размеры"),
+    EditInput("Edit_BrickLong", BlockPresetTable[0].length, "Длина", "мм"),
+    EditInput("Edit_BrickWidth", BlockPresetTable[0].width, "Ширина", "мм"),
+    EditInput("Edit_BrickHeight", BlockPresetTable[0].height, "Высота", "мм"),
+    EditInput("Edit_BrickWeight", BlockPresetTable[0].weight, "Вес", "кг"),
+    EditInput("Edit_BrickPrice", BlockPresetTable[0].price, "Цена", "р"),
+    ListInput("ComboBox_WallThickness", 0, input_items::kWallThickness, "Толщина стен", "бл."),
+    ListInput("ComboBox_SolutionThickness", 3, input_items::kSolutionThickness, "Толщина раствора в кладке", "мм"),
+    ListInput("ComboBox_Masonrymesh", 5, input_items::kMasonrymesh, "Кладочная сетка"),
 
-    CountInput("CSpinEdit_FrontCount"),
-    EditInput("Edit_FrontWidth", "0"),
-    EditInput("Edit_FrontLong", "0"),
+    CountInput("CSpinEdit_FrontCount", "Количество фронтонов"),
+    EditInput("Edit_FrontWidth", "0", "Ширина фронтона", "м"),
+    EditInput("Edit_FrontLong", "0", "Высота фронтона", "м"),
     CheckInput("CheckBox_FrontS"),
-    EditInput("Edit_FrontS", "0"),
+    EditInput("Edit_FrontS", "0", kTotalAreaLabel, "м2"),
 
-    CountInput("CSpinEdit_WindowCount"),
-    ListInput("ComboBox_Window", 0, input_items::kWindow),
-    EditInput("Edit_WindowWidth", "0"),
-    EditInput("Edit_WindowHeight", "0"),
+    CountInput("CSpinEdit_WindowCount", "Количество окон"),
+    ListInput("ComboBox_Window", 0, input_items::kWindow, "Размеры"),
+    EditInput("Edit_WindowWidth", "0", "Ширина окна", "м"),
+    EditInput("Edit_WindowHeight", "0", "Высота окна", "м"),
     CheckInput("CheckBox_WindowS"),
-    EditInput("Edit_WindowS", "0"),
+    EditInput("Edit_WindowS", "0", kTotalAreaLabel, "м2"),
 
-    CountInput("CSpinEdit_DoorCount"),
-    ListInput("ComboBox_Door", 0, input_items::kDoor),
-    EditInput("Edit_DoorWidth", "0"),
-    EditInput("Edit_DoorHeight", "0"),
+    CountInput("CSpinEdit_DoorCount", "Количество дверей"),
+    ListInput("ComboBox_Door", 0, input_items::kDoor, "Размеры"),
+    EditInput("Edit_DoorWidth", "0", "Ширина двери", "м"),
+    EditInput("Edit_DoorHeight", "0", "Высота двери", "м"),
     CheckInput("CheckBox_DoorS"),
-    EditInput("Edit_DoorS", "0"),
+    EditInput("Edit_DoorS", "0", kTotalAreaLabel, "м2"),
+}};
+
+// The window's groups of inputs: the group box, its title, and its inputs
+// as a range of kWindowInputs. The window tests check titles, labels and
+// units against the window itself.
+struct InputGroup {
+    const char* box;
+    const char* title;
+    std::size_t first;
+    std::size_t count;
+};
+inline constexpr std::array<InputGroup, 5> kInputGroups{{
+    {"GroupBox1", "Периметр ограждающих конструкций", 0, 5},
+    {"GroupBox6", "Блок", 5, 9},
+    {"GroupBox_Front", "Фронтоны", 14, 5},
+    {"GroupBox_Window", "Оконные проемы", 19, 6},
+    {"GroupBox_Door", "Дверные проемы", 25, 6},
 }};
 
 // The longest text a line edit of the window holds (Qt's default maximum).

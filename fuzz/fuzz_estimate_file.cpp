@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tessarin::Exception& error) {
         const QString message = QString::fromStdString(error.what());
         TESSARIN_FUZZ_REQUIRE(IsReadersMessage(message),
-                              "file " + Escaped(shown) + " refused with a message not the reader's: " +
-                                  Escaped(error.what()));
+                              "file " + Escaped(shown) +
+                                  " refused with a message not the reader's: " + Escaped(error.what()));
         return 0;
     } catch (const std::exception& error) {
         Fail("file " + Escaped(shown) + " refused with an error not the reader's: " + Escaped(error.what()));

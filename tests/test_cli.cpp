@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Файл \"стандартный ввод\": файл больше 1 МиБ.\n"));
     }
 
-    // A PDF is written only for a whole report, and a PDF that cannot be
-    // written is an error naming it.
+    // A PDF sheet is written for a whole report and after a fault (whose
+    // status stays 3); a PDF that cannot be written is an error naming it
+    // and why, in Russian, and leaves the previous file as it was.
     void pdfOutput()
     {
         const QString good = Write(QStringLiteral("pdf.tessarin"), EstimateJson(""));
@@ -246,25 +247,27 @@ private slots:
         QVERIFY(file.read(5) == "%PDF-");
 
         const QString faulty = Write(QStringLiteral("faulty.tessarin"), EstimateJson(R"("Edit_BrickHeight": "0")"));
-        const QString notWritten = dir_.filePath(QStringLiteral("faulty.pdf"));
-        const CliRun fault = RunTessarin({QStringLiteral("--report"), faulty, QStringLiteral("--pdf"), notWritten});
+        const QString faultPdf = dir_.filePath(QStringLiteral("faulty.pdf"));
+        const CliRun fault = RunTessarin({QStringLiteral("--report"), faulty, QStringLiteral("--pdf"), faultPdf});
         QCOMPARE(fault.exitCode, 3);
         QCOMPARE(fault.err, QByteArray("Floating point division by zero.\n"));
-        QVERIFY(!QFile::exists(notWritten));
+        QVERIFY(QFile::exists(faultPdf));
 
         const QString nowhere = dir_.filePath(QStringLiteral("no folder/report.pdf"));
         const CliRun failed = RunTessarin({QStringLiteral("--report"), good, QStringLiteral("--pdf"), nowhere});
         QCOMPARE(failed.exitCode, 2);
-#ifdef _WIN32
-        // The reason in parentheses is the system's own words.
-        const QString error = QString::fromUtf8(failed.err);
-        QVERIFY2(error.startsWith(QStringLiteral("Отчет не сохранен в файл \"%1\" (").arg(nowhere)) &&
-                     error.endsWith(u")\n"),
-                 qPrintable(error));
-#else
         QCOMPARE(QString::fromUtf8(failed.err),
-                 QStringLiteral("Отчет не сохранен в файл \"%1\" (No such file or directory)\n").arg(nowhere));
-#endif
+                 QStringLiteral("Отчет не сохранен в файл \"%1\" (папка \"%2\" не найдена)\n")
+                     .arg(nowhere, QDir::toNativeSeparators(dir_.filePath(QStringLiteral("no folder")))));
+
+        // A folder where the PDF would go: the folder stays.
+        const QString folder = dir_.filePath(QStringLiteral("folder.pdf"));
+        QVERIFY(QDir().mkpath(folder));
+        const CliRun intoFolder = RunTessarin({QStringLiteral("--report"), good, QStringLiteral("--pdf"), folder});
+        QCOMPARE(intoFolder.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(intoFolder.err),
+                 QStringLiteral("Отчет не сохранен в файл \"%1\" (это папка, а не файл)\n").arg(folder));
+        QVERIFY(QFileInfo(folder).isDir());
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "error_report.h"
 #include "estimate_file.h"
 #include "print_check.h"
+#include "version_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -275,6 +277,49 @@ private slots:
                 auto* edit = entry.kind == InputKind::Edit ? w_->Control<QLineEdit>(name)
                                                            : w_->Control<TCSpinEdit>(name)->findChild<QLineEdit*>();
                 QCOMPARE(edit->maxLength(), tessarin::kMaxInputTextLength);
+            }
+        }
+    }
+
+    // The table's groups, labels and units are the window's: the group box
+    // titles, each input's label (the label whose buddy it is; a total area's
+    // is its check box), and the unit beside it on its right.
+    void tableLabelsAreTheWindows()
+    {
+        const TFormCalc& form = w_->Form();
+        for (const tessarin::InputGroup& group : tessarin::kInputGroups) {
+            auto* box = w_->Control<QGroupBox>(QString::fromLatin1(group.box));
+            QCOMPARE(box->title(), QString::fromUtf8(group.title));
+            for (std::size_t i = group.first; i < group.first + group.count; ++i) {
+                const tessarin::InputSpec& input = kWindowInputs[i];
+                const QString name = QString::fromLatin1(input.name);
+                auto* control = w_->Control(name);
+                QVERIFY2(box->isAncestorOf(control), qPrintable(name));
+                if (input.kind == InputKind::Check) {
+                    QCOMPARE(QString::fromUtf8(input.label), QString());
+                    continue;
+                }
+                QString label;
+                if (i > group.first && kWindowInputs[i - 1].kind == InputKind::Check) {
+                    label = w_->Control<QCheckBox>(QString::fromLatin1(kWindowInputs[i - 1].name))->text();
+                } else {
+                    for (const QLabel* candidate : form.findChildren<QLabel*>()) {
+                        if (candidate->buddy() == control)
+                            label = candidate->text();
+                    }
+                }
+                QCOMPARE(QString::fromUtf8(input.label), label);
+                // The nearest label to the right on the control's row.
+                const QRect place = control->geometry();
+                const QLabel* unit = nullptr;
+                for (const QLabel* candidate : box->findChildren<QLabel*>()) {
+                    const QRect other = candidate->geometry();
+                    if (other.left() >= place.right() && other.center().y() >= place.top() &&
+                        other.center().y() <= place.bottom() &&
+                        (unit == nullptr || other.left() < unit->geometry().left()))
+                        unit = candidate;
+                }
+                QCOMPARE(QString::fromUtf8(input.unit), unit != nullptr ? unit->text() : QString());
             }
         }
     }
@@ -661,6 +706,9 @@ private slots:
                 QFAIL(qPrintable(tool + QStringLiteral(" is missing")));
             QSKIP(qPrintable(tool + QStringLiteral(" is missing")));
         }
+        // The sheet shows the inputs of the shown report, not what the
+        // controls hold later.
+        w_->SetText(QStringLiteral("Edit_FrontWidth"), QStringLiteral("99"));
         const QString pdf = Path(QStringLiteral("window.pdf"));
         asker_.answer = pdf;
         Trigger(*w_, "ActionSaveReportPdf");
@@ -672,10 +720,127 @@ private slots:
         const auto cliText = print_check::PdfText(cliPdf);
         QVERIFY(windowText && cliText);
         QCOMPARE(*cliText, *windowText);
-        QCOMPARE(print_check::WithoutSpace(*windowText), print_check::WithoutSpace(QString::fromUtf8(run.out)));
+        QVERIFY2(print_check::WithoutSpace(*windowText).endsWith(print_check::WithoutSpace(QString::fromUtf8(run.out))),
+                 qPrintable(*windowText));
+        QVERIFY2(windowText->contains(QStringLiteral("Ширина фронтона: 8 м")), qPrintable(*windowText));
         QCOMPARE(print_check::PdfInfo(pdf, QStringLiteral("Page size")),
                  print_check::PdfInfo(cliPdf, QStringLiteral("Page size")));
         QVERIFY(print_check::PdfInfo(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
+    }
+
+    // The PDF sheet waits for a calculation: none at start or after opening
+    // a file (whose report is gone), one after Calculate.
+    void pdfSheetNeedsACalculation()
+    {
+        const auto* pdf = w_->Control<QAction>(QStringLiteral("ActionSaveReportPdf"));
+        QVERIFY(!pdf->isEnabled());
+        Calculate(*w_);
+        QVERIFY(pdf->isEnabled());
+        QVERIFY(w_->Form().LastCalculation().has_value());
+        const QString estimate = Path(QStringLiteral("sheet.tessarin"));
+        QVERIFY(WriteAll(estimate, EstimateJson(R"("Edit_b": "10")")));
+        w_->Form().OpenEstimate(estimate);
+        QVERIFY(!pdf->isEnabled());
+        QVERIFY(!w_->Form().LastCalculation().has_value());
+    }
+
+    // The sheet read back: title, date and version, the inputs that took
+    // part, the report's lines, and after a fault its message.
+    void pdfSheet_data()
+    {
+        QTest::addColumn<QByteArray>("inputs");
+        QTest::addColumn<QStringList>("shownInputs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("fault");
+
+        const QStringList block{QStringLiteral("Блок"),
+                                QStringLiteral("Размеры: 500*150*250 (перегородочный)"),
+                                QStringLiteral("Длина: 500 мм"),
+                                QStringLiteral("Ширина: 150 мм"),
+                                QStringLiteral("Высота: 250 мм"),
+                                QStringLiteral("Вес: 11.5 кг"),
+                                QStringLiteral("Цена: 0 р"),
+                                QStringLiteral("Толщина стен: 0,5 бл."),
+                                QStringLiteral("Толщина раствора в кладке: 10 мм"),
+                                QStringLiteral("Кладочная сетка: Через 5 рядов")};
+        const QStringList sizes{QStringLiteral("Периметр ограждающих конструкций"),
+                                QStringLiteral("Длина строения: 7 м"), QStringLiteral("Ширина строения: 8 м"),
+                                QStringLiteral("Высота конструкции по углам: 3 м")};
+        const QStringList noOpenings{QStringLiteral("Фронтоны"),       QStringLiteral("Количество фронтонов: 0 шт"),
+                                     QStringLiteral("Оконные проемы"), QStringLiteral("Количество окон: 0 шт"),
+                                     QStringLiteral("Дверные проемы"), QStringLiteral("Количество дверей: 0 шт")};
+        QTest::newRow("start-up") << QByteArray() << sizes + block + noOpenings << 0 << QString();
+        QTest::newRow("total areas, presets, a count that is not one")
+            << QByteArray(R"("CheckBox_S": true, "Edit_S": "120,5", "CSpinEdit_FrontCount": "два", )"
+                          R"("CSpinEdit_WindowCount": "3", "ComboBox_Window": 4, "Edit_WindowWidth": "1.3", )"
+                          R"("Edit_WindowHeight": "2.2", "CSpinEdit_DoorCount": "2", "CheckBox_DoorS": true, )"
+                          R"("Edit_DoorS": "3.5", "ComboBox_Masonrymesh": 0)")
+            << QStringList{QStringLiteral("Периметр ограждающих конструкций"),
+                           QStringLiteral("Ввести общую площадь: 120,5 м2")} +
+                   block.mid(0, 9) +
+                   QStringList{QStringLiteral("Кладочная сетка: Каждый ряд"),
+                               QStringLiteral("Фронтоны"),
+                               QStringLiteral("Количество фронтонов: 0 шт"),
+                               QStringLiteral("Оконные проемы"),
+                               QStringLiteral("Количество окон: 3 шт"),
+                               QStringLiteral("Размеры: 1,30 х 2,20 м Двустворчатые"),
+                               QStringLiteral("Ширина окна: 1.3 м"),
+                               QStringLiteral("Высота окна: 2.2 м"),
+                               QStringLiteral("Дверные проемы"),
+                               QStringLiteral("Количество дверей: 2 шт"),
+                               QStringLiteral("Ввести общую площадь: 3.5 м2")}
+            << 0 << QString();
+        QStringList faultBlock = block;
+        faultBlock[4] = QStringLiteral("Высота: 0 мм");
+        QTest::newRow("a fault") << QByteArray(R"("Edit_BrickHeight": "0")") << sizes + faultBlock + noOpenings << 3
+                                 << QStringLiteral("Floating point division by zero");
+    }
+    void pdfSheet()
+    {
+        QFETCH(QByteArray, inputs);
+        QFETCH(QStringList, shownInputs);
+        QFETCH(int, exitCode);
+        QFETCH(QString, fault);
+#ifdef _WIN32
+        QSKIP("poppler's tools that read the PDFs back are Linux programs; the PDFs are checked on Linux");
+#endif
+        if (const QString tool = print_check::MissingTool({QStringLiteral("pdftotext")}); !tool.isEmpty()) {
+            if (print_check::UnderCi())
+                QFAIL(qPrintable(tool + QStringLiteral(" is missing")));
+            QSKIP(qPrintable(tool + QStringLiteral(" is missing")));
+        }
+        const QString estimate = Path(QStringLiteral("sheet.tessarin"));
+        QVERIFY(WriteAll(estimate, EstimateJson(inputs)));
+        const CliRun report = RunTessarin({QStringLiteral("--report"), estimate});
+        QCOMPARE(report.exitCode, exitCode);
+        const QString pdf = Path(QStringLiteral("sheet.pdf"));
+        // Noon on 1 February 2026, UTC: the same day in every time zone.
+        qputenv("SOURCE_DATE_EPOCH", "1769947200");
+        const CliRun run = RunTessarin({QStringLiteral("--report"), estimate, QStringLiteral("--pdf"), pdf});
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QCOMPARE(run.exitCode, exitCode);
+        const auto text = print_check::PdfText(pdf);
+        QVERIFY(text);
+
+        QStringList expected{QStringLiteral("Расчет стен из арболитовых блоков"),
+                             QStringLiteral("Дата: 01.02.2026. Tessarin, версия %1")
+                                 .arg(QString::fromStdString(tessarin::VersionText()))};
+        expected += shownInputs;
+        expected << QStringLiteral("Отчет");
+        for (const QString& line : QString::fromUtf8(report.out).split(u'\n')) {
+            if (!line.isEmpty())
+                expected << line;
+        }
+        if (!fault.isEmpty())
+            expected << fault;
+        QStringList read;
+        for (const QString& line : text->split(u'\n')) {
+            if (!line.trimmed().isEmpty() && !line.startsWith(u'\f'))
+                read << line.trimmed();
+            else if (line.startsWith(u'\f') && !line.mid(1).trimmed().isEmpty())
+                read << line.mid(1).trimmed();
+        }
+        QCOMPARE(read, expected);
     }
 
     // An empty pane saves as an empty text file.

@@ -120,6 +120,8 @@ void TFormCalc::CreateFileActions()
         addAction(action);
         Bind(action, &QAction::triggered, entry.handler);
     }
+    // The PDF sheet shows a calculation; there is none yet.
+    findChild<QAction*>(QStringLiteral("ActionSaveReportPdf"))->setEnabled(false);
 
     RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {

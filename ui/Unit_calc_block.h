@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "calculation.h"
+#include "estimate_sheet.h"
 #include "file_dialogs.h"
 #include "ui_Unit_calc_block.h"
 #include "window_inputs.h"
@@ -68,6 +70,9 @@ public:
     void SetFileNameAsker(tessarin::AskFileName ask) { askFileName_ = std::move(ask); }
     // The estimate file that Save writes to; empty until one is saved or opened.
     const QString& EstimateFile() const { return estimateFile_; }
+    // What the report pane shows and the inputs it was computed from; none
+    // before the first Calculate and after opening a file.
+    const std::optional<tessarin::LastCalculation>& LastCalculation() const { return lastCalculation_; }
 
 protected:
     // Unit_calc_block.cpp
@@ -102,7 +107,8 @@ private:
     // calc_handler.cpp
     void NormaliseCounts();
     tessarin::CalcInputs GatherInputs() const;
-    void ShowReport(const std::vector<std::string>& lines);
+    // The one place where the pane's text and the record of it are set.
+    void ShowReport(std::optional<tessarin::LastCalculation> calculation);
 
     // file_handlers.cpp
     void SaveEstimateAs();
@@ -110,8 +116,10 @@ private:
                    const QString& suffix, const QString& suggested);
     QString ReportFileSuggestion(const QString& suffix) const;
 
-    // The two things the window keeps besides its controls: the file of the
-    // estimate being worked on and how it asks for file names.
+    // What the window keeps besides its controls: the file of the estimate
+    // being worked on, the calculation the pane shows, and how it asks for
+    // file names.
     QString estimateFile_;
+    std::optional<tessarin::LastCalculation> lastCalculation_;
     tessarin::AskFileName askFileName_ = tessarin::AskWithFileDialog;
 };

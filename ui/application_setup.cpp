@@ -5,11 +5,13 @@
 #include "accessible_controls.h"
 #include "design_font.h"
 #include "hint_timing.h"
+#include "qt_texts.h"
 
 namespace tessarin {
 
 void SetUpApplication(QApplication& application)
 {
+    InstallRussianQtTexts(application);
     EnsureDesignFont();
     InstallAccessibleControls();
     HintTiming::Apply(application, 250, 5000);

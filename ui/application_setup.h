@@ -6,10 +6,10 @@ class QApplication;
 
 namespace tessarin {
 
-// Makes the design font available, tells screen readers about the controls
-// whose Qt defaults say the wrong thing, and sets the hint timing: a hint
-// shows a quarter second after the pointer comes to rest and stays five
-// seconds.
+// Puts Qt's own texts in Russian, makes the design font available, tells
+// screen readers about the controls whose Qt defaults say the wrong thing,
+// and sets the hint timing: a hint shows a quarter second after the pointer
+// comes to rest and stays five seconds.
 void SetUpApplication(QApplication& application);
 
 } // namespace tessarin

@@ -1,8 +1,10 @@
 // Calculate: gather the inputs, run the calculation, show the report.
+#include <QAction>
 #include <QStringList>
 
 #include "Unit_calc_block.h"
 #include "error_report.h"
+#include "report_text.h"
 
 namespace {
 
@@ -15,8 +17,10 @@ void TFormCalc::ButtonCalcClick(QObject*)
 {
     NormaliseCounts();
     const tessarin::CalcReport report = tessarin::Calculate(GatherInputs());
+    // A fault before the pane is emptied leaves it, and its record, as they
+    // were.
     if (report.cleared)
-        ShowReport(report.lines);
+        ShowReport(tessarin::LastCalculation{Inputs(), tessarin::ReportLines(report.lines), report.fault});
     if (report.fault)
         tessarin::StandardErrorReport(this, QString::fromStdString(report.fault->message));
 }
@@ -57,12 +61,14 @@ tessarin::CalcInputs TFormCalc::GatherInputs() const
     return in;
 }
 
-// One paragraph a line; an empty line is an empty paragraph.
-void TFormCalc::ShowReport(const std::vector<std::string>& lines)
+// One paragraph a line; an empty line is an empty paragraph. The PDF
+// sheet needs a calculation to show.
+void TFormCalc::ShowReport(std::optional<tessarin::LastCalculation> calculation)
 {
-    QStringList paragraphs;
-    paragraphs.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines)
-        paragraphs << QString::fromStdString(line);
-    RichEdit->setPlainText(paragraphs.join(u'\n'));
+    if (calculation)
+        RichEdit->setPlainText(calculation->lines.join(u'\n'));
+    else
+        RichEdit->clear();
+    findChild<QAction*>(QStringLiteral("ActionSaveReportPdf"))->setEnabled(calculation.has_value());
+    lastCalculation_ = std::move(calculation);
 }

@@ -8,7 +8,10 @@
 
 #include <stdexcept>
 
+#include <QTextDocument>
+
 #include "Unit_calc_block.h"
+#include "design_font.h"
 #include "estimate_file.h"
 #include "report_printer.h"
 #include "report_text.h"
@@ -104,7 +107,7 @@ void TFormCalc::OpenEstimate(const QString& path)
     const tessarin::WindowInputs inputs = tessarin::ReadEstimateFile(path);
     ApplyInputs(inputs);
     // No report of other inputs stays beside these.
-    RichEdit->clear();
+    ShowReport(std::nullopt);
     estimateFile_ = path;
 }
 
@@ -159,8 +162,11 @@ void TFormCalc::ActionSaveReportPdfExecute(QObject*)
     const QString path =
         AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить отчет в PDF"),
                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), ReportFileSuggestion(QStringLiteral("pdf")));
-    if (!path.isEmpty())
-        tessarin::SaveReportAsPdf(*RichEdit->document(), path, QStringLiteral("Расчет"));
+    if (path.isEmpty() || !lastCalculation_)
+        return;
+    const std::unique_ptr<QTextDocument> sheet =
+        tessarin::EstimateSheet(*lastCalculation_, tessarin::SheetDate(), tessarin::DesignFont(16));
+    tessarin::SaveReportAsPdf(*sheet, path, QStringLiteral("Расчет"));
 }
 
 void TFormCalc::ActionSaveReportTextExecute(QObject*)

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextOption>
 #include <memory>
 #include <string>
 
+#include "estimate_file.h"
 #include "exception.h"
 
 namespace tessarin {
@@ -119,41 +121,37 @@ void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title)
         throw Exception(refusal);
 }
 
-std::unique_ptr<QTextDocument> ReportDocument(const QStringList& lines, const QFont& font)
-{
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(font);
-    // A text edit's document wraps a word longer than the line anywhere.
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
-    document->setPlainText(lines.join(u'\n'));
-    return document;
-}
-
 void SaveReportAsPdf(const QTextDocument& document, const QString& path, const QString& title)
 {
     const auto failure = [&path](const QString& reason) {
         return Exception(QStringLiteral("Отчет не сохранен в файл \"%1\" (%2)").arg(path, reason).toStdString());
     };
-    // The printer would only say that it cannot begin; the file says why.
-    if (QFile file(path); !file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
-
-    constexpr double kMarginMillimetres = 10;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(title);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                    QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-                    QPageLayout::Millimeter));
-    try {
-        PrintDocumentOn(printer, document);
-    } catch (const Exception& error) {
-        throw failure(QString::fromStdString(error.message()));
+    // Laid out in a scratch file first, then written as estimate files are:
+    // a failed export leaves the previous file whole.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw failure(QStringLiteral("не удалось создать временную папку"));
+    const QString laidOut = scratch.filePath(QStringLiteral("sheet.pdf"));
+    {
+        constexpr double kMarginMillimetres = 10;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(laidOut);
+        printer.setDocName(title);
+        printer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                        QPageLayout::Millimeter));
+        try {
+            PrintDocumentOn(printer, document);
+        } catch (const Exception& error) {
+            throw failure(QString::fromStdString(error.message()));
+        }
     }
+    QFile file(laidOut);
+    if (!file.open(QIODevice::ReadOnly))
+        throw failure(QStringLiteral("не удалось прочитать временный файл"));
+    SaveFileAtomically(path, file.readAll(), QStringLiteral("Отчет"));
 }
 
 } // namespace tessarin

@@ -32,12 +32,9 @@ void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title);
 // the printer does not start the job or a page.
 int PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
 
-// The report as the report pane holds it: plain text, one paragraph a
-// line, in the pane's font.
-std::unique_ptr<QTextDocument> ReportDocument(const QStringList& lines, const QFont& font);
-
 // Writes the document to a PDF file laid out as PrintDocumentOn prints it,
-// on A4 pages whose margin stands in for a printer's unprintable border.
+// on A4 pages whose margin stands in for a printer's unprintable border,
+// atomically: the previous file stays unless the whole new one is written.
 // Throws tessarin::Exception naming the file when it cannot be written.
 void SaveReportAsPdf(const QTextDocument& document, const QString& path, const QString& title);
 
