@@ -43,9 +43,7 @@ int RunWindow(int argc, char* argv[], const CommandLine& commandLine)
     try {
         tessarin::SetUpApplication(application);
         TFormCalc FormCalc;
-        FormCalc.show();
-        if (!commandLine.estimateFile.isEmpty())
-            tessarin::RunGuarded(&FormCalc, [&] { FormCalc.OpenEstimate(commandLine.estimateFile); });
+        tessarin::ShowWindow(FormCalc, commandLine.estimateFile);
         QApplication::exec();
     } catch (const tessarin::Exception& error) {
         tessarin::StandardErrorReport(nullptr, QString::fromStdString(error.message()));

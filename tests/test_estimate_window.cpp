@@ -7,13 +7,16 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 #ifndef _WIN32
@@ -444,6 +447,127 @@ private slots:
         QCOMPARE(w_->Control<QComboBox>(QStringLiteral("ComboBox_Brick"))->currentIndex(), 3);
         QCOMPARE(w_->Text(QStringLiteral("Edit_WindowWidth")), QStringLiteral("9"));
         QCOMPARE(w_->Text(QStringLiteral("Edit_WindowHeight")), QStringLiteral("0"));
+    }
+
+    // --- Opening by dropping, and at start-up -----------------------------------
+
+    // A file dropped anywhere on the window: on the window itself (its
+    // labels and buttons take no drops), an edit, a count field and the
+    // report pane. The drag carries the address as text too, as file
+    // managers' drags do, which an edit would type in.
+    void dropFile_data()
+    {
+        QTest::addColumn<QStringList>("addresses"); // %1 is the test folder
+        QTest::addColumn<bool>("opens");
+        const QString folder = QStringLiteral("file://%1/");
+        const QString estimate = folder + QStringLiteral("drop.tessarin");
+        const QString capitals = folder + QStringLiteral("CAPS.TESSARIN");
+        QTest::newRow("one estimate") << QStringList{estimate} << true;
+        QTest::newRow("capital letters") << QStringList{capitals} << true;
+        QTest::newRow("two estimates") << QStringList{estimate, capitals} << false;
+        QTest::newRow("a folder") << QStringList{folder + QStringLiteral("folder.tessarin")} << false;
+        QTest::newRow("another kind of file") << QStringList{folder + QStringLiteral("drop.txt")} << false;
+        QTest::newRow("a remote address")
+            << QStringList{QStringLiteral("https://tessarin.example/drop.tessarin")} << false;
+    }
+    void dropFile()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(bool, opens);
+        for (const QString& name :
+             {QStringLiteral("drop.tessarin"), QStringLiteral("CAPS.TESSARIN"), QStringLiteral("drop.txt")})
+            QVERIFY(WriteAll(Path(name), EstimateJson(R"("Edit_b": "12", "CSpinEdit_WindowCount": "3")")));
+        QVERIFY(QDir().mkpath(Path(QStringLiteral("folder.tessarin"))));
+        QList<QUrl> urls;
+        QStringList texts;
+        for (const QString& address : addresses) {
+            urls << QUrl(address.arg(dir_.path()));
+            texts << urls.constLast().toString();
+        }
+
+        using Target = QWidget* (*)(WindowFixture&);
+        const std::pair<const char*, Target> targets[] = {
+            {"the window", [](WindowFixture& w) -> QWidget* { return &w.Form(); }},
+            {"an edit", [](WindowFixture& w) -> QWidget* { return w.Control(QStringLiteral("Edit_b")); }},
+            {"a count field",
+             [](WindowFixture& w) -> QWidget* {
+                 return w.Control<TCSpinEdit>(QStringLiteral("CSpinEdit_DoorCount"))->findChild<QLineEdit*>();
+             }},
+            {"the report pane",
+             [](WindowFixture& w) -> QWidget* { return w.Control<QTextEdit>(QStringLiteral("RichEdit"))->viewport(); }},
+        };
+        for (const auto& [where, target] : targets) {
+            WindowFixture fresh;
+            QWidget* onto = target(fresh);
+            const QStringList before = InputState(fresh.Form());
+
+            QMimeData data;
+            data.setUrls(urls);
+            data.setText(texts.join(u'\n'));
+            const QPoint at = onto->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(onto, &enter);
+            QVERIFY2(enter.isAccepted() == opens, where);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(onto, &drop);
+
+            QVERIFY2(fresh.TakeBoxes().isEmpty(), where);
+            if (opens) {
+                QCOMPARE(fresh.Text(QStringLiteral("Edit_b")), QStringLiteral("12"));
+                QCOMPARE(fresh.CountText(QStringLiteral("CSpinEdit_WindowCount")), QStringLiteral("3"));
+                QCOMPARE(fresh.Form().EstimateFile(), urls.constFirst().toLocalFile());
+            } else {
+                QVERIFY2(InputState(fresh.Form()) == before, where);
+                QCOMPARE(fresh.Form().EstimateFile(), QString());
+            }
+        }
+    }
+
+    // A dropped file that cannot be opened says so as Ctrl+O does, and
+    // changes nothing.
+    void droppedBadFileIsRefused()
+    {
+        const QString bad = Path(QStringLiteral("bad.tessarin"));
+        QVERIFY(WriteAll(bad, "{"));
+        const QStringList before = InputState(w_->Form());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(bad)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w_->Form(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w_->Form(), &drop);
+        bool oneBox = false;
+        const QString message = TakeOneBoxText(*w_, &oneBox);
+        QVERIFY2(oneBox, "one error box");
+        QVERIFY2(message.startsWith(QStringLiteral("Файл \"%1\": это не JSON").arg(bad)), qPrintable(message));
+        QCOMPARE(InputState(w_->Form()), before);
+    }
+
+    // "tessarin FILE": the window shows with the file open; a file that
+    // cannot be opened shows its box over a window at its start-up values.
+    void fileAtStartUp()
+    {
+        const QString file = Path(QStringLiteral("start.tessarin"));
+        QVERIFY(WriteAll(file, EstimateJson(R"("Edit_b": "15", "ComboBox_Brick": 3)")));
+        {
+            WindowFixture shown;
+            tessarin::ShowWindow(shown.Form(), file);
+            QVERIFY(shown.Form().isVisible());
+            QCOMPARE(shown.Text(QStringLiteral("Edit_b")), QStringLiteral("15"));
+            QCOMPARE(shown.Control<QComboBox>(QStringLiteral("ComboBox_Brick"))->currentIndex(), 3);
+            QCOMPARE(shown.Form().EstimateFile(), file);
+            QVERIFY(shown.TakeBoxes().isEmpty());
+        }
+
+        const QStringList startUp = InputState(w_->Form());
+        tessarin::ShowWindow(w_->Form(), Path(QStringLiteral("missing.tessarin")));
+        QVERIFY(w_->Form().isVisible());
+        bool oneBox = false;
+        const QString message = TakeOneBoxText(*w_, &oneBox);
+        QVERIFY2(oneBox, "one error box");
+        QVERIFY2(message.endsWith(QStringLiteral("не удалось открыть (файл не найден)")), qPrintable(message));
+        QCOMPARE(InputState(w_->Form()), startUp);
     }
 
     // --- Bad files ---------------------------------------------------------------

@@ -56,6 +56,7 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
     FillBlockList();
     ConnectHandlers();
     CreateFileActions();
+    AcceptEstimateDrops();
     tessarin::RunGuarded(this, [this] { FormCreate(this); });
 }
 

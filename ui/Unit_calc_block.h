@@ -6,7 +6,8 @@
 //   input_handlers.cpp       the input groups: enabling, collapsing, presets
 //   calc_handler.cpp         Calculate: the inputs read, the report shown
 //   print_link_handlers.cpp  Print and the site link
-//   file_handlers.cpp        estimate files and the report's export
+//   file_handlers.cpp        estimate files (opened, saved, dropped) and
+//                            the report's export
 //   Unit_calc_block.cpp      construction: the controls made, the handlers
 //                            bound, the creation handler; Enter
 // What the application as a whole needs (the font, hint timing) is set where
@@ -77,6 +78,13 @@ public:
 protected:
     // Unit_calc_block.cpp
     void keyPressEvent(QKeyEvent* event) override;
+    // file_handlers.cpp: an estimate file dropped anywhere on the window,
+    // its edits included, opens as Ctrl+O opens it; nothing else dropped
+    // changes anything.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Unit_calc_block.cpp
@@ -112,6 +120,10 @@ private:
 
     // file_handlers.cpp
     void SaveEstimateAs();
+    void AcceptEstimateDrops();
+    // Accepts a drag that carries an estimate file and opens it on the drop;
+    // ignores any other.
+    void HandleFileDrag(QDropEvent& event);
     QString AskFor(tessarin::FileNameRequest::Purpose purpose, const QString& caption, const QString& filter,
                    const QString& suffix, const QString& suggested);
     QString ReportFileSuggestion(const QString& suffix) const;

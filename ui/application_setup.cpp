@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include "Unit_calc_block.h"
 #include "accessible_controls.h"
 #include "design_font.h"
+#include "error_report.h"
 #include "hint_timing.h"
 #include "qt_texts.h"
 
@@ -15,6 +17,13 @@ void SetUpApplication(QApplication& application)
     EnsureDesignFont();
     InstallAccessibleControls();
     HintTiming::Apply(application, 250, 5000);
+}
+
+void ShowWindow(TFormCalc& form, const QString& estimateFile)
+{
+    form.show();
+    if (!estimateFile.isEmpty())
+        RunGuarded(&form, [&] { form.OpenEstimate(estimateFile); });
 }
 
 } // namespace tessarin

@@ -3,6 +3,8 @@
 // where the application is made, and lasts as long as the application.
 
 class QApplication;
+class QString;
+class TFormCalc;
 
 namespace tessarin {
 
@@ -11,5 +13,10 @@ namespace tessarin {
 // and sets the hint timing: a hint shows a quarter second after the pointer
 // comes to rest and stays five seconds.
 void SetUpApplication(QApplication& application);
+
+// Shows the window and opens the estimate file named on the command line,
+// if any, as Ctrl+O opens one: a file that cannot be opened shows its box
+// and leaves the window at its start-up values.
+void ShowWindow(TFormCalc& form, const QString& estimateFile);
 
 } // namespace tessarin

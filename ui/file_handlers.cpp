@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include <stdexcept>
 
@@ -12,6 +14,8 @@
 
 #include "Unit_calc_block.h"
 #include "design_font.h"
+#include "error_report.h"
+#include "estimate_drop.h"
 #include "estimate_file.h"
 #include "report_printer.h"
 #include "report_text.h"
@@ -180,6 +184,52 @@ void TFormCalc::ActionSaveReportTextExecute(QObject*)
     const QString text = RichEdit->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
     tessarin::SaveFileAtomically(path, tessarin::ReportText(lines), QStringLiteral("Отчет"));
+}
+
+// The edits take dropped text themselves, a file's address included: they
+// are watched so that a dragged file is the window's alone. A text dragged
+// from one edit to another stays theirs.
+void TFormCalc::AcceptEstimateDrops()
+{
+    setAcceptDrops(true);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    RichEdit->viewport()->installEventFilter(this);
+}
+
+bool TFormCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto& drop = static_cast<QDropEvent&>(*event);
+        if (!drop.mimeData()->hasUrls())
+            break;
+        HandleFileDrag(drop);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormCalc::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(*event); }
+void TFormCalc::dragMoveEvent(QDragMoveEvent* event) { HandleFileDrag(*event); }
+void TFormCalc::dropEvent(QDropEvent* event) { HandleFileDrag(*event); }
+
+void TFormCalc::HandleFileDrag(QDropEvent& event)
+{
+    const QString path = tessarin::DroppedEstimate(*event.mimeData());
+    if (path.isEmpty()) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    if (event.type() == QEvent::Drop)
+        tessarin::RunGuarded(this, [&] { OpenEstimate(path); });
 }
 
 std::unique_ptr<QMenu> TFormCalc::CreateReportMenu()
