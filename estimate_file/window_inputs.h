@@ -11,8 +11,8 @@
 #include <utility>
 #include <variant>
 
-#include "block_presets.h"
 #include "calculation.h"
+#include "size_presets.h"
 
 namespace tessarin {
 
@@ -39,22 +39,22 @@ struct InputSpec {
 };
 
 namespace input_items {
-inline constexpr std::array<const char*, 5> kBrick{"Свои размеры", BlockPresetTable[0].name, BlockPresetTable[1].name,
-                                                   BlockPresetTable[2].name, BlockPresetTable[3].name};
+// A list's items: its first item, then the presets' names.
+template <std::size_t N, class Preset>
+constexpr std::array<const char*, N + 1> WithPresets(const std::array<Preset, N>& presets)
+{
+    std::array<const char*, N + 1> items{kOwnSizes};
+    for (std::size_t i = 0; i < N; ++i)
+        items[i + 1] = presets[i].name;
+    return items;
+}
+inline constexpr auto kBrick = WithPresets(BlockPresetTable);
 inline constexpr std::array<const char*, 5> kWallThickness{"0,5", "1", "1,5", "2", "2,5"};
 inline constexpr std::array<const char*, 6> kSolutionThickness{"2", "5", "7", "10", "15", "20"};
 inline constexpr std::array<const char*, 6> kMasonrymesh{"Каждый ряд",   "Через 1 ряд",  "Через 2 ряда",
                                                          "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
-inline constexpr std::array<const char*, 7> kWindow{
-    "Свои размеры",
-    "1,15 х 1,90 м Одностворчатые",
-    "0,85 х 1,15 м Одностворчатые",
-    "1,15 х 1,90 м Двустворчатые",
-    "1,30 х 2,20 м Двустворчатые",
-    "1,50 х 1,90 м Двустворчатые",
-    "2,40 х 2,10 м Трехстворчатые",
-};
-inline constexpr std::array<const char*, 4> kDoor{"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"};
+inline constexpr auto kWindow = WithPresets(WindowPresetTable);
+inline constexpr auto kDoor = WithPresets(DoorPresetTable);
 } // namespace input_items
 
 constexpr InputSpec EditInput(const char* name, const char* start, const char* label, const char* unit)

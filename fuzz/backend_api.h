@@ -12,21 +12,18 @@
 #include <string_view>
 
 #include "calculation.h"
+#include "ext_parts.h"
 
 namespace tessarin::fuzz {
 
-// An extended value as sign × significand × 2^exponent. A finite non-zero
-// value has its top significand bit set, exponent being the power of two
-// of the significand's last bit (1 is 2^63 × 2^-63), so equal values have
-// equal parts; denormals show their true exponent, below -16445 + 63.
-struct ExtParts {
-    enum class Kind { Zero, Finite, Infinite, NaN };
-    Kind kind = Kind::Zero;
-    bool negative = false;
-    std::uint64_t significand = 0;
-    int exponent = 0;
+// An extended value taken apart exactly (tests/support/ext_parts.h).
+using test_support::ExtParts;
+Kind kind = Kind::Zero;
+bool negative = false;
+std::uint64_t significand = 0;
+int exponent = 0;
 
-    bool operator==(const ExtParts&) const = default;
+bool operator==(const ExtParts&) const = default;
 };
 
 // The text of a report number and the rounded value it shows.

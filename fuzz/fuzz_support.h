@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "escaped.h"
+
 namespace tessarin::fuzz {
 
 [[noreturn]] inline void Fail(const std::string& what)
@@ -34,22 +36,8 @@ using Where = std::function<std::string()>;
 
 namespace tessarin::fuzz {
 
-// Bytes outside printable ASCII as \xHH, so that a text stays on one line.
-inline std::string Escaped(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || c == '\\') {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            result += hex;
-        } else {
-            result += c;
-        }
-    }
-    return '"' + result + '"';
-}
+// A text on one line, in quotes.
+inline std::string Escaped(std::string_view text) { return '"' + test_support::Escaped(text) + '"'; }
 
 // A double with every bit shown; all NaNs are alike.
 inline std::string Describe(double value)

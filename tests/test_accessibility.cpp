@@ -76,18 +76,8 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { tessarin::SetUpApplication(*qApp); }
 
-    void init()
-    {
-        w_ = std::make_unique<WindowFixture>();
-        QVERIFY(w_->Show());
-    }
-
-    void cleanup()
-    {
-        const QList<CapturedBox> boxes = w_->TakeBoxes();
-        w_.reset();
-        QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
-    }
+    void init() { InitWindow(w_); }
+    void cleanup() { CleanupWindow(w_); }
 
     void inputsAreNamedByTheirLabels_data()
     {

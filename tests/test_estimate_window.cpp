@@ -215,17 +215,11 @@ private slots:
 
     void init()
     {
-        w_ = std::make_unique<WindowFixture>();
+        InitWindow(w_, false);
         UseAsker(*w_);
         asker_ = {};
     }
-
-    void cleanup()
-    {
-        const QList<CapturedBox> boxes = w_->TakeBoxes();
-        w_.reset();
-        QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("An unexpected box: ") + DescribeBoxes(boxes)));
-    }
+    void cleanup() { CleanupWindow(w_); }
 
     // --- The inputs table ----------------------------------------------------
 
@@ -457,22 +451,20 @@ private slots:
     // managers' drags do, which an edit would type in.
     void dropFile_data()
     {
-        QTest::addColumn<QStringList>("addresses"); // %1 is the test folder
+        QTest::addColumn<QStringList>("files"); // in the test folder; an address with "://" is remote
         QTest::addColumn<bool>("opens");
-        const QString folder = QStringLiteral("file://%1/");
-        const QString estimate = folder + QStringLiteral("drop.tessarin");
-        const QString capitals = folder + QStringLiteral("CAPS.TESSARIN");
-        QTest::newRow("one estimate") << QStringList{estimate} << true;
-        QTest::newRow("capital letters") << QStringList{capitals} << true;
-        QTest::newRow("two estimates") << QStringList{estimate, capitals} << false;
-        QTest::newRow("a folder") << QStringList{folder + QStringLiteral("folder.tessarin")} << false;
-        QTest::newRow("another kind of file") << QStringList{folder + QStringLiteral("drop.txt")} << false;
+        QTest::newRow("one estimate") << QStringList{QStringLiteral("drop.tessarin")} << true;
+        QTest::newRow("capital letters") << QStringList{QStringLiteral("CAPS.TESSARIN")} << true;
+        QTest::newRow("two estimates") << QStringList{QStringLiteral("drop.tessarin"), QStringLiteral("CAPS.TESSARIN")}
+                                       << false;
+        QTest::newRow("a folder") << QStringList{QStringLiteral("folder.tessarin")} << false;
+        QTest::newRow("another kind of file") << QStringList{QStringLiteral("drop.txt")} << false;
         QTest::newRow("a remote address")
             << QStringList{QStringLiteral("https://tessarin.example/drop.tessarin")} << false;
     }
     void dropFile()
     {
-        QFETCH(QStringList, addresses);
+        QFETCH(QStringList, files);
         QFETCH(bool, opens);
         for (const QString& name :
              {QStringLiteral("drop.tessarin"), QStringLiteral("CAPS.TESSARIN"), QStringLiteral("drop.txt")})
@@ -480,8 +472,8 @@ private slots:
         QVERIFY(QDir().mkpath(Path(QStringLiteral("folder.tessarin"))));
         QList<QUrl> urls;
         QStringList texts;
-        for (const QString& address : addresses) {
-            urls << QUrl(address.arg(dir_.path()));
+        for (const QString& file : files) {
+            urls << (file.contains(QStringLiteral("://")) ? QUrl(file) : QUrl::fromLocalFile(Path(file)));
             texts << urls.constLast().toString();
         }
 

@@ -92,8 +92,8 @@ private slots:
         QVERIFY2(QLocale::system().language() != QLocale::Russian, "the system's language must not be Russian here");
         tessarin::SetUpApplication(*qApp);
     }
-    void init() { w_ = std::make_unique<WindowFixture>(); }
-    void cleanup() { w_.reset(); }
+    void init() { InitWindow(w_, false); }
+    void cleanup() { CleanupWindow(w_); }
 
     // The report pane's own items above the program's file commands, and
     // an edit's: Undo, Cut, Copy, Paste, Delete, Select All.

@@ -104,10 +104,8 @@ class TestSiteLink : public QObject {
     Q_OBJECT
 
 private slots:
-    void addressJoinsSiteQueryAndVersion();
-    void addressWithEmptyVersionEndsInTerm();
-    void addressHasNoSlashBeforeQuery();
-    void addressKeepsBytesUnescaped();
+    void address_data();
+    void address();
     void captionIsTheHost();
     void labelShowsTheHost();
     void clickOpensTheAddressThroughDesktopServices();
@@ -116,32 +114,33 @@ private slots:
     void clickWithoutBrowserShowsNothing();
 };
 
-void TestSiteLink::addressJoinsSiteQueryAndVersion()
+// The address is the site, the query and the version joined as they are:
+// no slash before the query, nothing escaped, an empty version leaving the
+// query ending in "utm_term=".
+void TestSiteLink::address_data()
 {
-    QCOMPARE(tessarin::SiteLinkAddress("https://tessarin.example", "1.0.0.1"),
-             "https://tessarin.example?utm_source=calc&utm_medium=win&utm_campaign=tessarin&utm_term=1.0.0.1");
-    QCOMPARE(std::string(tessarin::kSiteQuery), kQuery);
+    QTest::addColumn<QByteArray>("site");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("site, query and version")
+        << QByteArray("https://tessarin.example") << QByteArray("1.0.0.1")
+        << QByteArray("https://tessarin.example?utm_source=calc&utm_medium=win&utm_campaign=tessarin&utm_term=1.0.0.1");
+    QTest::newRow("empty version") << QByteArray("http://example.org") << QByteArray()
+                                   << QByteArray("http://example.org") + kQuery.c_str();
+    QTest::newRow("the built-in site, no slash before the query")
+        << QByteArray(tessarin::kSiteAddress) << QByteArray("1.0.0.1")
+        << QByteArray(tessarin::kSiteAddress) + kQuery.c_str() + "1.0.0.1";
+    // 8-bit text, a space and characters that a URL would escape.
+    QTest::newRow("bytes unescaped") << QByteArray("https://h.example") << QByteArray("1.0 \xE1\xE5\xF2\xE0&x=%20")
+                                     << QByteArray("https://h.example") + kQuery.c_str() + "1.0 \xE1\xE5\xF2\xE0&x=%20";
 }
 
-void TestSiteLink::addressWithEmptyVersionEndsInTerm()
+void TestSiteLink::address()
 {
-    const std::string address = tessarin::SiteLinkAddress("http://example.org", "");
-    QCOMPARE(address, "http://example.org" + kQuery);
-    QVERIFY(address.ends_with("utm_term="));
-}
-
-void TestSiteLink::addressHasNoSlashBeforeQuery()
-{
-    const std::string address = tessarin::SiteLinkAddress(tessarin::kSiteAddress, "1.0.0.1");
-    QVERIFY(address.starts_with(std::string(tessarin::kSiteAddress) + "?utm_source="));
-    QVERIFY(address.find("/?") == std::string::npos);
-}
-
-void TestSiteLink::addressKeepsBytesUnescaped()
-{
-    // 8-bit text, a space and characters that a URL would escape stay as they are.
-    const std::string version = "1.0 \xE1\xE5\xF2\xE0&x=%20";
-    QCOMPARE(tessarin::SiteLinkAddress("https://h.example", version), "https://h.example" + kQuery + version);
+    QFETCH(QByteArray, site);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(tessarin::SiteLinkAddress(site.toStdString(), version.toStdString())), expected);
 }
 
 void TestSiteLink::captionIsTheHost()

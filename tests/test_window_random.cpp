@@ -27,6 +27,7 @@
 #include "calculation.h"
 #include "count_text.h"
 #include "exception.h"
+#include "random_source.h"
 #include "window_fixture.h"
 
 namespace {
@@ -105,22 +106,12 @@ const QStringList kNastyTexts{"",
                               "0.0001",
                               "9.2e18"};
 
-// SplitMix64: the same stream on every platform.
-class Random {
+// The shared random source, picking ints for the window's indexes and
+// counts.
+class Random : public tessarin::test_support::SplitMix64 {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31U);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-    bool Chance(int percent) { return Below(100) < percent; }
-
-private:
-    std::uint64_t state_;
+    using SplitMix64::SplitMix64;
+    int Below(int n) { return static_cast<int>(SplitMix64::Below(static_cast<std::uint64_t>(n))); }
 };
 
 QString AnyText(Random& random)
@@ -432,7 +423,9 @@ private:
     }
 
     // The inputs that the window shows, gathered here from the controls by
-    // their names.
+    // their names. This mapping is the test's own, written apart from the
+    // program's table of inputs on purpose: it cross-checks that table and
+    // the reading of it that Calculate uses.
     tessarin::CalcInputs ShownInputs()
     {
         tessarin::CalcInputs in;

@@ -42,8 +42,6 @@ void TCSpinEdit::stepBy(int steps)
 // Any text may stand in the field: the reading rule copes with all of it.
 QValidator::State TCSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-void TCSpinEdit::fixup(QString&) const {}
-
 QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const
 {
     if (!isEnabled() || isReadOnly())

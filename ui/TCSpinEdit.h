@@ -32,7 +32,6 @@ public:
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
 
 signals:
     // Raised on every change of the text: typed, stepped or set by the field.

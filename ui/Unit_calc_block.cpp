@@ -130,22 +130,12 @@ void TFormCalc::CreateFileActions()
     });
 }
 
-void TFormCalc::FormCreate(QObject* Sender)
+void TFormCalc::FormCreate(QObject*)
 {
     // The hint timing is the application's (application_setup.h).
     SetRunTimeHints();
 
-    CheckBox_WindowSClick(Sender);
-    CheckBox_DoorSClick(Sender);
-    CheckBox_FrontSClick(Sender);
-    CheckBox_SClick(Sender);
-    ComboBox_BrickChange(Sender);
-    ComboBox_WallThicknessChange(Sender);
-    CSpinEdit_FrontCountChange(Sender);
-    CSpinEdit_WindowCountChange(Sender);
-    CSpinEdit_DoorCountChange(Sender);
-
-    RealignLeftPane();
+    RunInputHandlers(true);
 
     setWindowTitle(windowTitle() + QStringLiteral(". Версия ") + QString::fromLocal8Bit(tessarin::VersionText()));
 }

@@ -111,10 +111,10 @@ private:
     static void TotalAreaClick(const OpeningGroup& group);
     void FillBlockList();
     void RealignLeftPane();
+    void RunInputHandlers(bool copyBlockPreset);
 
     // calc_handler.cpp
     void NormaliseCounts();
-    tessarin::CalcInputs GatherInputs() const;
     // The one place where the pane's text and the record of it are set.
     void ShowReport(std::optional<tessarin::LastCalculation> calculation);
 

@@ -1,4 +1,4 @@
-// Calculate: gather the inputs, run the calculation, show the report.
+// Calculate: normalise the counts, read the inputs, compute, show the report.
 #include <QAction>
 #include <QStringList>
 
@@ -6,21 +6,17 @@
 #include "error_report.h"
 #include "report_text.h"
 
-namespace {
-
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-std::string Text(const QComboBox* combo) { return combo->currentText().toStdString(); }
-
-} // namespace
-
 void TFormCalc::ButtonCalcClick(QObject*)
 {
     NormaliseCounts();
-    const tessarin::CalcReport report = tessarin::Calculate(GatherInputs());
+    // The inputs as an estimate file holds them, read by the one table of
+    // the window's inputs.
+    const tessarin::WindowInputs inputs = Inputs();
+    const tessarin::CalcReport report = tessarin::Calculate(tessarin::ToCalcInputs(inputs));
     // A fault before the pane is emptied leaves it, and its record, as they
     // were.
     if (report.cleared)
-        ShowReport(tessarin::LastCalculation{Inputs(), tessarin::ReportLines(report.lines), report.fault});
+        ShowReport(tessarin::LastCalculation{inputs, tessarin::ReportLines(report.lines), report.fault});
     if (report.fault)
         tessarin::StandardErrorReport(this, QString::fromStdString(report.fault->message));
 }
@@ -32,33 +28,6 @@ void TFormCalc::NormaliseCounts()
     CSpinEdit_FrontCount->Normalise();
     CSpinEdit_WindowCount->Normalise();
     CSpinEdit_DoorCount->Normalise();
-}
-
-tessarin::CalcInputs TFormCalc::GatherInputs() const
-{
-    tessarin::CalcInputs in;
-    in.length = Text(Edit_b);
-    in.width = Text(Edit_a);
-    in.height = Text(Edit_h);
-    in.totalArea = Text(Edit_S);
-    in.envelopeTotalMode = CheckBox_S->isChecked();
-
-    in.gables = {CSpinEdit_FrontCount->Value(), Text(Edit_FrontWidth), Text(Edit_FrontLong), Text(Edit_FrontS),
-                 CheckBox_FrontS->isChecked()};
-    in.windows = {CSpinEdit_WindowCount->Value(), Text(Edit_WindowWidth), Text(Edit_WindowHeight), Text(Edit_WindowS),
-                  CheckBox_WindowS->isChecked()};
-    in.doors = {CSpinEdit_DoorCount->Value(), Text(Edit_DoorWidth), Text(Edit_DoorHeight), Text(Edit_DoorS),
-                CheckBox_DoorS->isChecked()};
-
-    in.wallThickness = Text(ComboBox_WallThickness);
-    in.jointThickness = Text(ComboBox_SolutionThickness);
-    in.blockLength = Text(Edit_BrickLong);
-    in.blockWidth = Text(Edit_BrickWidth);
-    in.blockHeight = Text(Edit_BrickHeight);
-    in.blockWeight = Text(Edit_BrickWeight);
-    in.blockPrice = Text(Edit_BrickPrice);
-    in.meshIndex = ComboBox_Masonrymesh->currentIndex();
-    return in;
 }
 
 // One paragraph a line; an empty line is an empty paragraph. The PDF

@@ -87,23 +87,9 @@ void TFormCalc::ApplyInputs(const tessarin::WindowInputs& inputs)
         }
     }
 
-    // As the window's creation does it; a checked total-area box then
-    // disables its group's count and sizes again, as checking it does.
-    CheckBox_WindowSClick(this);
-    CheckBox_DoorSClick(this);
-    CheckBox_FrontSClick(this);
-    CheckBox_SClick(this);
-    ComboBox_WallThicknessChange(this);
-    CSpinEdit_FrontCountChange(this);
-    CSpinEdit_WindowCountChange(this);
-    CSpinEdit_DoorCountChange(this);
-    if (CheckBox_WindowS->isChecked())
-        CheckBox_WindowSClick(this);
-    if (CheckBox_DoorS->isChecked())
-        CheckBox_DoorSClick(this);
-    if (CheckBox_FrontS->isChecked())
-        CheckBox_FrontSClick(this);
-    RealignLeftPane();
+    // The block list was selected without its preset copy: the file's texts
+    // stand.
+    RunInputHandlers(false);
 }
 
 void TFormCalc::OpenEstimate(const QString& path)

@@ -16,8 +16,6 @@ public:
     // the application owns the style and the filter that give it.
     static void Apply(QApplication& application, int pauseMs, int hidePauseMs);
 
-    int HidePause() const { return hidePauseMs_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,44 +1,28 @@
 // Handlers of the input groups: enabling rules, collapsing and presets.
 #include <array>
+#include <utility>
 
 #include "Unit_calc_block.h"
-#include "block_presets.h"
+#include "size_presets.h"
+#include "window_inputs.h"
 
 namespace {
 
 constexpr int kCollapsedHeight = 42;
 
-// Texts that a size preset writes, in the order it writes them.
-struct SizePreset {
-    const char* first;
-    const char* second;
-};
-
-// Items 1.. of the window list write the width, then the height.
-constexpr std::array<SizePreset, 6> kWindowPresets{{
-    {"1.15", "1.90"},
-    {"0.85", "1.15"},
-    {"1.15", "1.90"},
-    {"1.30", "2.20"},
-    {"1.50", "1.90"},
-    {"2.40", "2.10"},
-}};
-
-// Items 1.. of the door list write the height, then the width.
-constexpr std::array<SizePreset, 3> kDoorPresets{{
-    {"2", "0.6"},
-    {"2", "0.7"},
-    {"2", "0.8"},
-}};
-
+// Item 0 is the user's own sizes; item i writes preset i - 1 into the
+// edits, first into the first edit given.
 template <std::size_t N>
-void ApplySizePreset(int index, const std::array<SizePreset, N>& presets, QLineEdit* first, QLineEdit* second)
+void ApplySizePreset(int index, const std::array<tessarin::OpeningPreset, N>& presets, QLineEdit* width,
+                     QLineEdit* height, bool heightFirst)
 {
     if (index < 1 || index > static_cast<int>(N))
         return;
-    const SizePreset& preset = presets[static_cast<std::size_t>(index - 1)];
-    first->setText(QString::fromUtf8(preset.first));
-    second->setText(QString::fromUtf8(preset.second));
+    const tessarin::OpeningPreset& preset = presets[static_cast<std::size_t>(index - 1)];
+    const std::pair<QLineEdit*, const char*> widthText{width, preset.width};
+    const std::pair<QLineEdit*, const char*> heightText{height, preset.height};
+    for (const auto& [edit, text] : heightFirst ? std::array{heightText, widthText} : std::array{widthText, heightText})
+        edit->setText(QString::fromUtf8(text));
 }
 
 } // namespace
@@ -52,6 +36,32 @@ void TFormCalc::CheckBox_SClick(QObject*)
     Edit_b->setEnabled(!checked);
     Edit_a->setEnabled(!checked);
     Edit_h->setEnabled(!checked);
+}
+
+// The creation handler's sequence, which brings every group into the state
+// its controls' values give: construction runs it with the block preset
+// copied into the block's edits, opening a file without. A count handler
+// enables its group's sizes without looking at the total-area box, so a
+// checked box, which only a file brings, has its handler run once more
+// after the counts, as checking it by hand would. (At construction no box
+// is checked and the sequence is exactly the creation handler's.)
+void TFormCalc::RunInputHandlers(bool copyBlockPreset)
+{
+    CheckBox_WindowSClick(this);
+    CheckBox_DoorSClick(this);
+    CheckBox_FrontSClick(this);
+    CheckBox_SClick(this);
+    if (copyBlockPreset)
+        ComboBox_BrickChange(this);
+    ComboBox_WallThicknessChange(this);
+    CSpinEdit_FrontCountChange(this);
+    CSpinEdit_WindowCountChange(this);
+    CSpinEdit_DoorCountChange(this);
+    for (const OpeningGroup& group : {WindowGroup(), DoorGroup(), FrontGroup()}) {
+        if (group.totalCheck->isChecked())
+            TotalAreaClick(group);
+    }
+    RealignLeftPane();
 }
 
 // The groups are stacked top-down; when one of them changes height the
@@ -114,12 +124,14 @@ void TFormCalc::CheckBox_DoorSClick(QObject*) { TotalAreaClick(DoorGroup()); }
 
 void TFormCalc::ComboBox_WindowChange(QObject*)
 {
-    ApplySizePreset(ComboBox_Window->currentIndex(), kWindowPresets, Edit_WindowWidth, Edit_WindowHeight);
+    // A window's width first, a door's height first.
+    ApplySizePreset(ComboBox_Window->currentIndex(), tessarin::WindowPresetTable, Edit_WindowWidth, Edit_WindowHeight,
+                    false);
 }
 
 void TFormCalc::ComboBox_DoorChange(QObject*)
 {
-    ApplySizePreset(ComboBox_Door->currentIndex(), kDoorPresets, Edit_DoorHeight, Edit_DoorWidth);
+    ApplySizePreset(ComboBox_Door->currentIndex(), tessarin::DoorPresetTable, Edit_DoorWidth, Edit_DoorHeight, true);
 }
 
 // --- Block ----------------------------------------------------------------
@@ -129,9 +141,8 @@ void TFormCalc::ComboBox_DoorChange(QObject*)
 void TFormCalc::FillBlockList()
 {
     ComboBox_Brick->clear();
-    ComboBox_Brick->addItem(QStringLiteral("Свои размеры"));
-    for (const tessarin::BlockPreset& preset : tessarin::BlockPresetTable)
-        ComboBox_Brick->addItem(QString::fromUtf8(preset.name));
+    for (const char* item : tessarin::input_items::kBrick)
+        ComboBox_Brick->addItem(QString::fromUtf8(item));
     ComboBox_Brick->setCurrentIndex(1);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ext_parts.h"
+
 namespace tessarin::cases {
 
 std::string DoubleBits(double value)
@@ -17,25 +19,21 @@ std::string DoubleBits(double value)
 
 std::string ExtBits(Ext value)
 {
-    if (value.IsNan())
+    const test_support::ExtParts parts = test_support::ToParts(value);
+    const char* sign = parts.negative ? "-" : "+";
+    switch (parts.kind) {
+    case test_support::ExtParts::Kind::NaN:
         return "nan";
-    const char* sign = value.IsNegative() ? "-" : "+";
-    if (value.IsInf())
+    case test_support::ExtParts::Kind::Infinite:
         return std::string(sign) + "inf";
-    if (value == Ext(0.0))
+    case test_support::ExtParts::Kind::Zero:
         return std::string(sign) + "0";
-    // Scaling by powers of two up to 2^1000 at a time is exact and brings
-    // the significand into [2^63, 2^64) without leaving the range.
-    const int exponent = value.BinaryExponent();
-    Ext scaled = value.Abs();
-    for (int rest = 64 - exponent; rest != 0;) {
-        const int step = rest > 1000 ? 1000 : (rest < -1000 ? -1000 : rest);
-        scaled = scaled * Ext(std::ldexp(1.0, step));
-        rest -= step;
+    case test_support::ExtParts::Kind::Finite:
+        break;
     }
     char text[48];
-    std::snprintf(text, sizeof text, "%s%016llxp%d", sign, static_cast<unsigned long long>(scaled.RoundToUint64()),
-                  exponent);
+    std::snprintf(text, sizeof text, "%s%016llxp%d", sign, static_cast<unsigned long long>(parts.significand),
+                  parts.exponent + 64);
     return text;
 }
 
@@ -50,22 +48,6 @@ std::string FaultName(FaultKind kind)
         return "EOverflow";
     }
     return "?";
-}
-
-std::string Escaped(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || c == '\\') {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", byte);
-            result += code;
-        } else {
-            result += c;
-        }
-    }
-    return result;
 }
 
 } // namespace tessarin::cases

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "escaped.h"
 #include "extended.h"
 
 namespace tessarin::cases {
@@ -25,7 +26,7 @@ std::string ExtBits(Ext value);
 std::string FaultName(FaultKind kind);
 
 // Bytes outside printable ASCII as \xHH, so that a text stays on one line.
-std::string Escaped(std::string_view text);
+using test_support::Escaped;
 
 // Runs f and returns its result text, or "!" and the fault name.
 template <class F> std::string Outcome(F&& f)

@@ -9,20 +9,6 @@
 
 namespace tessarin::cases {
 
-std::uint64_t Random::Next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31U);
-}
-
-std::int64_t Random::Between(std::int64_t low, std::int64_t high)
-{
-    const auto span = static_cast<std::uint64_t>(high - low) + 1;
-    return low + static_cast<std::int64_t>(span == 0 ? Next() : Below(span));
-}
-
 namespace {
 
 template <std::size_t N> const char* Pick(Random& random, const std::array<const char*, N>& items)

@@ -7,24 +7,12 @@
 #include <string>
 
 #include "calculation.h"
+#include "random_source.h"
 
 namespace tessarin::cases {
 
-// SplitMix64: small, fast, and the same sequence on every platform (the
-// standard distributions are not).
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next();
-    // Uniform in [0, n), n > 0.
-    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
-    // Uniform in [low, high].
-    std::int64_t Between(std::int64_t low, std::int64_t high);
-    bool Chance(unsigned percent) { return Below(100) < percent; }
-
-private:
-    std::uint64_t state_;
-};
+// The cases' random source (SplitMix64: the same sequence everywhere).
+using Random = test_support::SplitMix64;
 
 // Doubles of every kind the calculation can meet: any bit pattern
 // (denormals, infinities, NaN included), integers and halves k + 0.5,

@@ -27,18 +27,8 @@ private slots:
         tessarin::SetUpApplication(*qApp);
     }
 
-    void init()
-    {
-        w_ = std::make_unique<WindowFixture>();
-        QVERIFY(w_->Show());
-    }
-
-    void cleanup()
-    {
-        const QList<CapturedBox> boxes = w_->TakeBoxes();
-        w_.reset();
-        QVERIFY2(boxes.isEmpty(), qPrintable(DescribeBoxes(boxes)));
-    }
+    void init() { InitWindow(w_); }
+    void cleanup() { CleanupWindow(w_); }
 
     // The private server's queue is the system's default printer; Print
     // sends the shown report to it without a word. The report's text goes

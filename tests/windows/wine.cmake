@@ -26,6 +26,10 @@ if(ACTION STREQUAL "start")
             message(FATAL_ERROR "${command} ended with ${result}:\n${errors}")
         endif()
     endforeach()
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine-display" hold "${WINESERVER}" RESULT_VARIABLE result)
+    if(NOT result STREQUAL "0")
+        message(FATAL_ERROR "wine-display hold ended with ${result}")
+    endif()
     # Windows has Tahoma, the design's font; Debian's Wine ships one but
     # does not load it from where it keeps it, so the prefix gets a copy.
     file(GLOB tahoma /usr/share/wine/fonts/tahoma*.ttf)

@@ -115,3 +115,22 @@ private:
     std::unique_ptr<ModalWatchdog> watchdog_;
     std::unique_ptr<TFormCalc> form_;
 };
+
+// A window test's init and cleanup: a fresh window before each test
+// function (shown, unless a test drives it unshown), and after it no box
+// that the test did not take.
+inline void InitWindow(std::unique_ptr<WindowFixture>& window, bool show = true)
+{
+    window = std::make_unique<WindowFixture>();
+    if (show)
+        QVERIFY(window->Show());
+}
+
+inline void CleanupWindow(std::unique_ptr<WindowFixture>& window)
+{
+    if (!window)
+        return; // the test closed it itself
+    const QList<CapturedBox> boxes = window->TakeBoxes();
+    window.reset();
+    QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("An unexpected box: ") + DescribeBoxes(boxes)));
+}
