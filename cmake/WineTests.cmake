@@ -49,10 +49,16 @@ if(socket_path_length LESS 108)
     file(MAKE_DIRECTORY "${wine_tmp}")
 endif()
 
+# Keeps Wine's desktop open between the test programs (wine_start starts it).
+add_executable(wine_desktop_holder WIN32 ${PROJECT_SOURCE_DIR}/tests/windows/desktop_holder.cpp)
+target_link_options(wine_desktop_holder PRIVATE -municode)
+target_link_libraries(wine_desktop_holder PRIVATE tessarin_warnings)
+
 foreach(action IN ITEMS start stop)
     add_test(NAME wine_${action}
         COMMAND ${CMAKE_COMMAND} -DACTION=${action} "-DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                "-DWINESERVER=${TESSARIN_WINESERVER}" -P ${PROJECT_SOURCE_DIR}/tests/windows/wine.cmake)
+                "-DWINESERVER=${TESSARIN_WINESERVER}" "-DDESKTOP_HOLDER=$<TARGET_FILE:wine_desktop_holder>"
+                -P ${PROJECT_SOURCE_DIR}/tests/windows/wine.cmake)
     set_tests_properties(wine_${action} PROPERTIES
         ENVIRONMENT "${TESSARIN_WINE_ENVIRONMENT}"
         ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:"

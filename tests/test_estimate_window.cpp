@@ -752,6 +752,37 @@ private slots:
 #endif
     }
 
+    // A PDF export cut short by a full disk leaves the previous PDF whole
+    // and leaves nothing else behind.
+    void interruptedPdfExportKeepsThePreviousFile()
+    {
+#ifdef _WIN32
+        QSKIP("Windows has no file size limit of a process to make the disk refuse a write");
+#else
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("kept.pdf"));
+        Calculate(*w_);
+        asker_.answer = pdf;
+        Trigger(*w_, "ActionSaveReportPdf");
+        const QByteArray before = ReadAll(pdf);
+        QVERIFY(before.startsWith("%PDF-"));
+
+        w_->SetText(QStringLiteral("Edit_b"), QStringLiteral("99"));
+        Calculate(*w_);
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.Active());
+            Trigger(*w_, "ActionSaveReportPdf");
+        }
+        bool oneBox = false;
+        const QString message = TakeOneBoxText(*w_, &oneBox);
+        QVERIFY2(oneBox, "one error box");
+        QVERIFY2(message.startsWith(QStringLiteral("Отчет не сохранен в файл \"%1\"").arg(pdf)), qPrintable(message));
+        QCOMPARE(ReadAll(pdf), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+#endif
+    }
+
     // Saving where no file can be made keeps the estimate's file as it was.
     void saveIntoAMissingFolderFails()
     {

@@ -166,9 +166,8 @@ void TFormCalc::ActionSaveReportTextExecute(QObject*)
                QStringLiteral("Текст (*.txt)"), QStringLiteral("txt"), ReportFileSuggestion(QStringLiteral("txt")));
     if (path.isEmpty())
         return;
-    // An empty pane holds no line at all.
-    const QString text = RichEdit->toPlainText();
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+    // The lines the pane shows; with no calculation, no line at all.
+    const QStringList lines = lastCalculation_ ? lastCalculation_->lines : QStringList();
     tessarin::SaveFileAtomically(path, tessarin::ReportText(lines), QStringLiteral("Отчет"));
 }
 

@@ -151,7 +151,12 @@ void SaveReportAsPdf(const QTextDocument& document, const QString& path, const Q
     QFile file(laidOut);
     if (!file.open(QIODevice::ReadOnly))
         throw failure(QStringLiteral("не удалось прочитать временный файл"));
-    SaveFileAtomically(path, file.readAll(), QStringLiteral("Отчет"));
+    const QByteArray bytes = file.readAll();
+    // Qt's PDF writer does not say when the disk refused its writes: a
+    // document cut short has no end-of-file marker.
+    if (!bytes.trimmed().endsWith("%%EOF"))
+        throw failure(QStringLiteral("документ записан не полностью: временная папка не приняла его целиком"));
+    SaveFileAtomically(path, bytes, QStringLiteral("Отчет"));
 }
 
 } // namespace tessarin

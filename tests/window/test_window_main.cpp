@@ -20,7 +20,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     int failed = 0;
-    for (QObject* (*make)() : {&window_tests::MakeShellTests, &window_tests::MakeErrorBoxTests, &window_tests::MakeEnvelopeTests, &window_tests::MakeOpeningsTests, &window_tests::MakeBlockTests}) {
+    for (QObject* (*make)() :
+         {&window_tests::MakeShellTests, &window_tests::MakeErrorBoxTests, &window_tests::MakeEnvelopeTests,
+          &window_tests::MakeOpeningsTests, &window_tests::MakeBlockTests}) {
         const std::unique_ptr<QObject> tests(make());
         failed += QTest::qExec(tests.get(), argc, argv);
     }

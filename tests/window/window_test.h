@@ -100,7 +100,6 @@ protected:
         return boxes.value(0);
     }
 
-
 private slots:
     void initTestCase() { tessarin::SetUpApplication(*qApp); }
     void init() { InitWindow(w_); }

@@ -1,6 +1,6 @@
 # Starts or stops the Wine of the Windows tests, in the prefix that
 # WINEPREFIX names.
-#   cmake -DACTION=start|stop -DWINE=... -DWINESERVER=... -P wine.cmake
+#   cmake -DACTION=start|stop -DWINE=... -DWINESERVER=... -DDESKTOP_HOLDER=... -P wine.cmake
 if(ACTION STREQUAL "start")
     # The server stays up between the tests, so that Wine's services start
     # once and not once for each test program; it ends by itself half a
@@ -29,6 +29,13 @@ if(ACTION STREQUAL "start")
     execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine-display" hold "${WINESERVER}" RESULT_VARIABLE result)
     if(NOT result STREQUAL "0")
         message(FATAL_ERROR "wine-display hold ended with ${result}")
+    endif()
+    # One program on the desktop from here to the stop keeps the desktop
+    # open between the tests (desktop_holder.cpp); "start" leaves it running.
+    execute_process(COMMAND "${WINE}" start /unix "${DESKTOP_HOLDER}" RESULT_VARIABLE result
+                    OUTPUT_FILE "${log}" ERROR_FILE "${log}")
+    if(NOT result STREQUAL "0")
+        message(FATAL_ERROR "Starting the desktop holder ended with ${result}")
     endif()
     # Windows has Tahoma, the design's font; Debian's Wine ships one but
     # does not load it from where it keeps it, so the prefix gets a copy.
