@@ -18,13 +18,6 @@ namespace tessarin::fuzz {
 
 // An extended value taken apart exactly (tests/support/ext_parts.h).
 using test_support::ExtParts;
-Kind kind = Kind::Zero;
-bool negative = false;
-std::uint64_t significand = 0;
-int exponent = 0;
-
-bool operator==(const ExtParts&) const = default;
-};
 
 // The text of a report number and the rounded value it shows.
 struct NumberOutcome {
