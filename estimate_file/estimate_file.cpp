@@ -10,7 +10,6 @@
 #include <cmath>
 #include <limits>
 
-#include "count_text.h"
 #include "exception.h"
 #include "file_problem.h"
 
@@ -111,7 +110,7 @@ void CheckOpeningGroups(const WindowInputs& inputs, const QString& fileName)
     for (const OpeningControls& group : kOpeningControls) {
         const QString check = QString::fromLatin1(group.totalCheck);
         const QString count = QString::fromLatin1(group.count);
-        if (inputs.checked(check) && ReadCountText(inputs.text(count).toStdString()).value_or(0) == 0)
+        if (inputs.checked(check) && inputs.count(count) == 0)
             Fail(fileName, QStringLiteral("\"%1\" отмечен, а количество \"%2\" равно 0").arg(check, count));
     }
 }

@@ -80,12 +80,14 @@ QString FileProblem(const QString& path, FileAccess access, int systemError)
     const bool reading = access == FileAccess::Read;
     // What the file system shows says more than a code that a later call
     // may have replaced.
-    if (!path.isEmpty() && info.isDir())
-        return QStringLiteral("это папка, а не файл");
-    if (!path.isEmpty() && reading && !info.exists())
-        return QStringLiteral("файл не найден");
-    if (!path.isEmpty() && !reading && !info.dir().exists())
-        return QStringLiteral("папка \"%1\" не найдена").arg(QDir::toNativeSeparators(info.dir().path()));
+    if (!path.isEmpty()) {
+        if (info.isDir())
+            return QStringLiteral("это папка, а не файл");
+        if (reading && !info.exists())
+            return QStringLiteral("файл не найден");
+        if (!reading && !info.dir().exists())
+            return QStringLiteral("папка \"%1\" не найдена").arg(QDir::toNativeSeparators(info.dir().path()));
+    }
 
     switch (Classify(systemError)) {
     case SystemProblem::NotFound:

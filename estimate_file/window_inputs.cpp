@@ -49,6 +49,10 @@ WindowInputs::WindowInputs()
 QString WindowInputs::text(QAnyStringView name) const { return std::get<QString>(values_[IndexOf(name)]); }
 bool WindowInputs::checked(QAnyStringView name) const { return std::get<bool>(values_[IndexOf(name)]); }
 int WindowInputs::index(QAnyStringView name) const { return std::get<int>(values_[IndexOf(name)]); }
+std::int32_t WindowInputs::count(QAnyStringView name) const
+{
+    return ReadCountText(text(name).toStdString()).value_or(0);
+}
 
 namespace {
 
@@ -66,10 +70,7 @@ std::string ItemText(const WindowInputs& inputs, const char* name)
     return input.items[static_cast<std::size_t>(index)];
 }
 
-std::int32_t Count(const WindowInputs& inputs, const char* name)
-{
-    return ReadCountText(Text(inputs, name)).value_or(0);
-}
+std::int32_t Count(const WindowInputs& inputs, const char* name) { return inputs.count(QLatin1String(name)); }
 
 bool Checked(const WindowInputs& inputs, const char* name) { return inputs.checked(QLatin1String(name)); }
 

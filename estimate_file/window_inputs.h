@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <variant>
@@ -165,6 +166,9 @@ public:
     QString text(QAnyStringView name) const;
     bool checked(QAnyStringView name) const;
     int index(QAnyStringView name) const;
+    // A count field's value as a calculation reads it: a text that is not a
+    // count reads as 0.
+    std::int32_t count(QAnyStringView name) const;
 
     bool operator==(const WindowInputs&) const = default;
 

@@ -1,12 +1,10 @@
 #include "estimate_sheet.h"
 
 #include <QDateTime>
-#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "count_text.h"
 #include "version_text.h"
 
 namespace tessarin {
@@ -15,23 +13,19 @@ namespace {
 
 // A count as the calculation reads it (a text that is not a count is 0, as
 // the window makes it), a list by its item, an edit as typed.
-int CountOf(const WindowInputs::Value& value)
+QString ValueText(const WindowInputs& inputs, std::size_t index)
 {
-    return ReadCountText(std::get<QString>(value).toStdString()).value_or(0);
-}
-
-QString ValueText(const InputSpec& input, const WindowInputs::Value& value)
-{
+    const InputSpec& input = kWindowInputs[index];
     switch (input.kind) {
     case InputKind::List:
-        return QString::fromUtf8(input.items[static_cast<std::size_t>(std::get<int>(value))]);
+        return QString::fromUtf8(input.items[static_cast<std::size_t>(std::get<int>(inputs.value(index)))]);
     case InputKind::Count:
-        return QString::number(CountOf(value));
+        return QString::number(inputs.count(QLatin1String(input.name)));
     case InputKind::Edit:
     case InputKind::Check:
         break;
     }
-    return std::get<QString>(value);
+    return std::get<QString>(inputs.value(index));
 }
 
 } // namespace
@@ -48,7 +42,7 @@ std::vector<SheetGroup> SheetGroups(const WindowInputs& inputs)
         for (std::size_t i = group.first; i < group.first + group.count; ++i) {
             const InputSpec& input = kWindowInputs[i];
             if (input.kind == InputKind::Count)
-                counted = CountOf(inputs.value(i)) != 0;
+                counted = inputs.count(QLatin1String(input.name)) != 0;
             if (input.kind == InputKind::Check)
                 total = std::get<bool>(inputs.value(i));
         }
@@ -59,7 +53,7 @@ std::vector<SheetGroup> SheetGroups(const WindowInputs& inputs)
                 input.kind == InputKind::Count || (input.kind != InputKind::Check && counted && isTotal == total);
             if (shown)
                 sheet.entries.push_back(
-                    {QString::fromUtf8(input.label), ValueText(input, inputs.value(i)), QString::fromUtf8(input.unit)});
+                    {QString::fromUtf8(input.label), ValueText(inputs, i), QString::fromUtf8(input.unit)});
         }
         groups.push_back(std::move(sheet));
     }
@@ -98,7 +92,6 @@ std::unique_ptr<QTextDocument> EstimateSheet(const LastCalculation& calculation,
         if (!first)
             cursor.insertBlock();
         first = false;
-        cursor.setCharFormat(format);
         cursor.insertText(text, format);
     };
 

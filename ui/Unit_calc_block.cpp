@@ -121,8 +121,8 @@ void TFormCalc::CreateFileActions()
         addAction(action);
         Bind(action, &QAction::triggered, entry.handler);
     }
-    // The PDF sheet shows a calculation; there is none yet.
-    findChild<QAction*>(QStringLiteral("ActionSaveReportPdf"))->setEnabled(false);
+    // No calculation yet: an empty pane, no PDF sheet.
+    ShowReport(std::nullopt);
 
     RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {

@@ -1,6 +1,5 @@
 // Handlers of the input groups: enabling rules, collapsing and presets.
 #include <array>
-#include <utility>
 
 #include "Unit_calc_block.h"
 #include "size_presets.h"
@@ -11,7 +10,7 @@ namespace {
 constexpr int kCollapsedHeight = 42;
 
 // Item 0 is the user's own sizes; item i writes preset i - 1 into the
-// edits, first into the first edit given.
+// edits, the height first when asked.
 template <std::size_t N>
 void ApplySizePreset(int index, const std::array<tessarin::OpeningPreset, N>& presets, QLineEdit* width,
                      QLineEdit* height, bool heightFirst)
@@ -19,10 +18,11 @@ void ApplySizePreset(int index, const std::array<tessarin::OpeningPreset, N>& pr
     if (index < 1 || index > static_cast<int>(N))
         return;
     const tessarin::OpeningPreset& preset = presets[static_cast<std::size_t>(index - 1)];
-    const std::pair<QLineEdit*, const char*> widthText{width, preset.width};
-    const std::pair<QLineEdit*, const char*> heightText{height, preset.height};
-    for (const auto& [edit, text] : heightFirst ? std::array{heightText, widthText} : std::array{widthText, heightText})
-        edit->setText(QString::fromUtf8(text));
+    if (heightFirst)
+        height->setText(QString::fromUtf8(preset.height));
+    width->setText(QString::fromUtf8(preset.width));
+    if (!heightFirst)
+        height->setText(QString::fromUtf8(preset.height));
 }
 
 } // namespace
