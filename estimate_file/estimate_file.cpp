@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "exception.h"
 #include "file_problem.h"
@@ -80,7 +81,7 @@ WindowInputs::Value ReadInput(const InputSpec& input, const QJsonValue& value, c
         const QString text = value.toString();
         if (text.size() > kMaxInputTextLength)
             Fail(fileName, QStringLiteral("текст \"%1\" длиннее %2 знаков").arg(name).arg(kMaxInputTextLength));
-        return text;
+        return text.toStdString();
     }
     case InputKind::Check:
         if (!value.isBool())
@@ -107,11 +108,12 @@ WindowInputs::Value ReadInput(const InputSpec& input, const QJsonValue& value, c
 // into that state, and a window put into it could not leave it.
 void CheckOpeningGroups(const WindowInputs& inputs, const QString& fileName)
 {
-    for (const OpeningControls& group : kOpeningControls) {
-        const QString check = QString::fromLatin1(group.totalCheck);
-        const QString count = QString::fromLatin1(group.count);
-        if (inputs.checked(check) && inputs.count(count) == 0)
-            Fail(fileName, QStringLiteral("\"%1\" отмечен, а количество \"%2\" равно 0").arg(check, count));
+    for (const InputGroup& group : kInputGroups) {
+        const std::optional<Input> check = Member(group.id, Role::TotalCheck);
+        const std::optional<Input> count = Member(group.id, Role::Count);
+        if (check && count && inputs.checked(*check) && inputs.count(*count) == 0)
+            Fail(fileName, QStringLiteral("\"%1\" отмечен, а количество \"%2\" равно 0")
+                               .arg(QLatin1String(Spec(*check).name), QLatin1String(Spec(*count).name)));
     }
 }
 
@@ -152,11 +154,10 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
 
     WindowInputs inputs;
     for (auto field = fields.begin(); field != fields.end(); ++field) {
-        const int index = InputIndex(field.key());
-        if (index < 0)
+        const std::optional<Input> input = FindInput(field.key().toStdString());
+        if (!input)
             Fail(fileName, QStringLiteral("неизвестное поле ввода \"%1\"").arg(Shown(field.key())));
-        const auto at = static_cast<std::size_t>(index);
-        inputs.set(at, ReadInput(kWindowInputs[at], field.value(), fileName));
+        inputs.set(*input, ReadInput(Spec(*input), field.value(), fileName));
     }
     CheckOpeningGroups(inputs, fileName);
     return inputs;
@@ -165,9 +166,16 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
 QByteArray SerializeEstimate(const WindowInputs& inputs)
 {
     QJsonObject fields;
-    for (std::size_t i = 0; i < kWindowInputs.size(); ++i) {
-        const QString name = QString::fromLatin1(kWindowInputs[i].name);
-        std::visit([&](const auto& value) { fields.insert(name, value); }, inputs.value(i));
+    for (const InputSpec& input : kWindowInputs) {
+        const QString name = QString::fromLatin1(input.name);
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                    fields.insert(name, QString::fromStdString(value));
+                else
+                    fields.insert(name, value);
+            },
+            inputs.value(input.id));
     }
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(kEstimateFormat));

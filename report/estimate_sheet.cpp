@@ -1,10 +1,18 @@
 #include "estimate_sheet.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "design_font.h"
+#include "estimate_file.h"
+#include "exception.h"
+#include "input_rules.h"
+#include "paged_document.h"
 #include "version_text.h"
 
 namespace tessarin {
@@ -13,19 +21,18 @@ namespace {
 
 // A count as the calculation reads it (a text that is not a count is 0, as
 // the window makes it), a list by its item, an edit as typed.
-QString ValueText(const WindowInputs& inputs, std::size_t index)
+QString ValueText(const WindowInputs& inputs, const InputSpec& input)
 {
-    const InputSpec& input = kWindowInputs[index];
     switch (input.kind) {
     case InputKind::List:
-        return QString::fromUtf8(input.items[static_cast<std::size_t>(std::get<int>(inputs.value(index)))]);
+        return QString::fromStdString(inputs.itemText(input.id));
     case InputKind::Count:
-        return QString::number(inputs.count(QLatin1String(input.name)));
+        return QString::number(inputs.count(input.id));
     case InputKind::Edit:
     case InputKind::Check:
         break;
     }
-    return std::get<QString>(inputs.value(index));
+    return QString::fromStdString(inputs.text(input.id));
 }
 
 } // namespace
@@ -35,25 +42,15 @@ std::vector<SheetGroup> SheetGroups(const WindowInputs& inputs)
     std::vector<SheetGroup> groups;
     for (const InputGroup& group : kInputGroups) {
         SheetGroup sheet{QString::fromUtf8(group.title), {}};
-        // A group without a count always takes part; one without a check box
-        // has no total area.
-        bool counted = true;
-        bool total = false;
-        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            const InputSpec& input = kWindowInputs[i];
-            if (input.kind == InputKind::Count)
-                counted = inputs.count(QLatin1String(input.name)) != 0;
-            if (input.kind == InputKind::Check)
-                total = std::get<bool>(inputs.value(i));
-        }
-        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            const InputSpec& input = kWindowInputs[i];
-            const bool isTotal = i > group.first && kWindowInputs[i - 1].kind == InputKind::Check;
-            const bool shown =
-                input.kind == InputKind::Count || (input.kind != InputKind::Check && counted && isTotal == total);
+        const std::optional<Input> check = Member(group.id, Role::TotalCheck);
+        const bool total = check && inputs.checked(*check);
+        const bool open = IsOpen(inputs, group.id);
+        for (const InputSpec& input : group.Inputs()) {
+            const bool shown = input.role == Role::Count ||
+                               (input.role != Role::TotalCheck && open && (input.role == Role::Total) == total);
             if (shown)
                 sheet.entries.push_back(
-                    {QString::fromUtf8(input.label), ValueText(inputs, i), QString::fromUtf8(input.unit)});
+                    {QString::fromUtf8(input.label), ValueText(inputs, input), QString::fromUtf8(input.unit)});
         }
         groups.push_back(std::move(sheet));
     }
@@ -111,13 +108,48 @@ std::unique_ptr<QTextDocument> EstimateSheet(const LastCalculation& calculation,
     }
     paragraph(QString(), plain);
     paragraph(QStringLiteral("Отчет"), heading);
-    for (const QString& line : calculation.lines)
-        paragraph(line, plain);
+    for (const std::string& line : calculation.lines)
+        paragraph(QString::fromStdString(line), plain);
     if (calculation.fault) {
         paragraph(QString(), plain);
         paragraph(QString::fromStdString(calculation.fault->message), heading);
     }
     return document;
+}
+
+void SaveEstimateSheet(const LastCalculation& calculation, const QString& path)
+{
+    const auto failure = [&path](const QString& reason) {
+        return Exception(QStringLiteral("Отчет не сохранен в файл \"%1\" (%2)").arg(path, reason).toStdString());
+    };
+    EnsureDesignFont();
+    const std::unique_ptr<QTextDocument> sheet = EstimateSheet(calculation, SheetDate(), DesignFont(16));
+    // Laid out in a scratch file first, then written as estimate files are:
+    // a failed export leaves the previous file whole.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw failure(QStringLiteral("не удалось создать временную папку"));
+    const QString laidOut = scratch.filePath(QStringLiteral("sheet.pdf"));
+    {
+        constexpr double kMarginMillimetres = 10;
+        QPdfWriter writer(laidOut);
+        writer.setTitle(QStringLiteral("Расчет"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                        QPageLayout::Millimeter));
+        if (!PaintDocumentPages(writer, *sheet))
+            throw failure(QStringLiteral("не удалось записать временный файл"));
+    }
+    QFile file(laidOut);
+    if (!file.open(QIODevice::ReadOnly))
+        throw failure(QStringLiteral("не удалось прочитать временный файл"));
+    const QByteArray bytes = file.readAll();
+    // Qt's PDF writer does not say when the disk refused its writes: a
+    // document cut short has no end-of-file marker.
+    if (!bytes.trimmed().endsWith("%%EOF"))
+        throw failure(QStringLiteral("документ записан не полностью: временная папка не приняла его целиком"));
+    SaveFileAtomically(path, bytes, QStringLiteral("Отчет"));
 }
 
 } // namespace tessarin

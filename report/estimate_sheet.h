@@ -13,21 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "fault.h"
-#include "window_inputs.h"
+#include "last_calculation.h"
 
 class QTextDocument;
 
 namespace tessarin {
-
-// What the report pane shows and what it was computed from: kept when
-// Calculate shows its report, so that later edits of the controls do not
-// change it.
-struct LastCalculation {
-    WindowInputs inputs;
-    QStringList lines;
-    std::optional<Fault> fault;
-};
 
 // One input on the sheet: "label: value unit".
 struct SheetEntry {
@@ -53,5 +43,11 @@ QDate SheetDate();
 // The sheet as a document in the font given, to be laid out as print lays
 // out the report.
 std::unique_ptr<QTextDocument> EstimateSheet(const LastCalculation& calculation, QDate date, const QFont& font);
+
+// Writes the sheet of the calculation, dated SheetDate(), in the design font
+// as a PDF file on A4 pages, atomically: the previous file stays unless the
+// whole new one is written. Throws tessarin::Exception naming the file when
+// it cannot be written. Needs a QGuiApplication.
+void SaveEstimateSheet(const LastCalculation& calculation, const QString& path);
 
 } // namespace tessarin

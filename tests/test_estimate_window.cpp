@@ -47,20 +47,20 @@ QStringList InputState(TFormCalc& form)
 {
     const tessarin::WindowInputs inputs = form.Inputs();
     QStringList lines;
-    for (std::size_t i = 0; i < kWindowInputs.size(); ++i) {
-        const QString name = QString::fromLatin1(kWindowInputs[i].name);
+    for (const tessarin::InputSpec& input : kWindowInputs) {
+        const QString name = QString::fromLatin1(input.name);
         QString value;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, QString>)
-                    value = u'"' + v + u'"';
+                if constexpr (std::is_same_v<V, std::string>)
+                    value = u'"' + QString::fromStdString(v) + u'"';
                 else if constexpr (std::is_same_v<V, bool>)
                     value = v ? QStringLiteral("checked") : QStringLiteral("unchecked");
                 else
                     value = QString::number(v);
             },
-            inputs.value(i));
+            inputs.value(input.id));
         const bool enabled = form.findChild<QWidget*>(name)->isEnabled();
         lines << QStringLiteral("%1=%2 %3")
                      .arg(name, value, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -701,7 +701,7 @@ private slots:
         w_->SetText(QStringLiteral("Edit_b"), QStringLiteral("12,5"));
         QTest::keyClick(&w_->Form(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(asker_.requests.size(), 2);
-        QCOMPARE(tessarin::ReadEstimateFile(first).text(u"Edit_b"), QStringLiteral("12,5"));
+        QCOMPARE(tessarin::ReadEstimateFile(first).text(tessarin::Input::Edit_b), "12,5");
 
         const QString second = Path(QStringLiteral("second.tessarin"));
         asker_.answer = second;
@@ -748,7 +748,7 @@ private slots:
 
         // The same save goes through once the disk takes it.
         Trigger(*w_, "ActionSave");
-        QCOMPARE(tessarin::ReadEstimateFile(file).text(u"Edit_b"), QStringLiteral("99"));
+        QCOMPARE(tessarin::ReadEstimateFile(file).text(tessarin::Input::Edit_b), "99");
 #endif
     }
 

@@ -8,7 +8,6 @@
 
 #include "design_font.h"
 #include "error_report.h"
-#include "run_time_hints.h"
 #include "site_link.h"
 #include "version_text.h"
 
@@ -42,11 +41,14 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent)
         const ApplicationFontWhileMaking designFont(font());
         setupUi(this);
     }
+    FindInputControls();
     // A total-area edit stands beside its check box, not beside a label:
     // screen readers name it by the check box's text.
-    for (auto [edit, check] : {std::pair{Edit_S, CheckBox_S}, std::pair{Edit_FrontS, CheckBox_FrontS},
-                               std::pair{Edit_WindowS, CheckBox_WindowS}, std::pair{Edit_DoorS, CheckBox_DoorS}})
-        edit->setAccessibleName(check->text());
+    for (const tessarin::InputGroup& group : tessarin::kInputGroups) {
+        if (const auto total = tessarin::Member(group.id, tessarin::Role::Total))
+            Control(*total)->setAccessibleName(
+                static_cast<QCheckBox*>(Control(*tessarin::Member(group.id, tessarin::Role::TotalCheck)))->text());
+    }
     move(549, 309);
     RichEdit->setFont(tessarin::DesignFont(16));
     ButtonCalc->setFont(font());
@@ -142,9 +144,9 @@ void TFormCalc::FormCreate(QObject*)
 
 void TFormCalc::SetRunTimeHints()
 {
-    for (const tessarin::RunTimeHint& hint : tessarin::kRunTimeHints) {
-        if (auto* control = findChild<QWidget*>(QLatin1String(hint.control)))
-            control->setToolTip(QString::fromUtf8(hint.text));
+    for (const tessarin::InputSpec& input : tessarin::kWindowInputs) {
+        if (*input.hint != '\0')
+            Control(input.id)->setToolTip(QString::fromUtf8(input.hint));
     }
 }
 

@@ -2,7 +2,9 @@
 // The calculator's one window. It keeps no state of its own: every handler
 // reads what it needs from the controls when it runs.
 //
-// Where its parts live (each file depends only on the ones above it):
+// Where its parts live (each file calls only into the ones above it):
+//   control_values.cpp       the controls of the inputs, read and written as
+//                            values through the table of inputs
 //   input_handlers.cpp       the input groups: enabling, collapsing, presets
 //   calc_handler.cpp         Calculate: the inputs read, the report shown
 //   print_link_handlers.cpp  Print and the site link
@@ -15,12 +17,12 @@
 
 #include <QMenu>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
-#include "calculation.h"
-#include "estimate_sheet.h"
 #include "file_dialogs.h"
+#include "last_calculation.h"
 #include "ui_Unit_calc_block.h"
 #include "window_inputs.h"
 
@@ -59,12 +61,15 @@ public:
     void ActionSaveReportPdfExecute(QObject* Sender);
     void ActionSaveReportTextExecute(QObject* Sender);
 
+    // control_values.cpp: the inputs as they stand.
+    tessarin::WindowInputs Inputs() const;
+    // input_handlers.cpp: a whole set of inputs put in place, the groups
+    // brought into the states those values give.
+    void ApplyInputs(const tessarin::WindowInputs& inputs);
+
     // file_handlers.cpp
     // Opens an estimate file: the whole file or, on an error, nothing.
     void OpenEstimate(const QString& path);
-    // The inputs as they stand, and putting a whole set of them in place.
-    tessarin::WindowInputs Inputs() const;
-    void ApplyInputs(const tessarin::WindowInputs& inputs);
     // The report pane's context menu: the pane's own commands, then ours.
     std::unique_ptr<QMenu> CreateReportMenu();
     // Where the file commands get their file names from.
@@ -94,21 +99,16 @@ private:
     template <class Sender, class Signal>
     void Bind(Sender* sender, Signal signal, void (TFormCalc::*handler)(QObject*));
 
+    // control_values.cpp
+    void FindInputControls();
+    QWidget* Control(tessarin::Input input) const;
+    void WriteControls(const tessarin::WindowInputs& inputs);
+    void WriteText(tessarin::Input input, const char* text);
+
     // input_handlers.cpp
-    // The controls of one opening group, gathered when a handler runs.
-    struct OpeningGroup {
-        QGroupBox* box;
-        int expandedHeight;
-        TCSpinEdit* count;
-        std::vector<QWidget*> sizeInputs; // preset list and size edits, in handler order
-        QCheckBox* totalCheck;
-        QLineEdit* total;
-    };
-    OpeningGroup FrontGroup() const;
-    OpeningGroup WindowGroup() const;
-    OpeningGroup DoorGroup() const;
-    void CountChange(const OpeningGroup& group);
-    static void TotalAreaClick(const OpeningGroup& group);
+    void ShowEnabledStates(tessarin::Group group);
+    void CountChange(tessarin::Group group);
+    void WritePreset(tessarin::Input list);
     void FillBlockList();
     void RealignLeftPane();
     void RunInputHandlers(bool copyBlockPreset);
@@ -128,9 +128,10 @@ private:
                    const QString& suffix, const QString& suggested);
     QString ReportFileSuggestion(const QString& suffix) const;
 
-    // What the window keeps besides its controls: the file of the estimate
-    // being worked on, the calculation the pane shows, and how it asks for
-    // file names.
+    // What the window keeps besides its controls: each input's control, the
+    // file of the estimate being worked on, the calculation the pane shows,
+    // and how it asks for file names.
+    std::array<QWidget*, tessarin::kInputCount> controls_{};
     QString estimateFile_;
     std::optional<tessarin::LastCalculation> lastCalculation_;
     tessarin::AskFileName askFileName_ = tessarin::AskWithFileDialog;

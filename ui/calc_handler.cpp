@@ -9,16 +9,13 @@
 void TFormCalc::ButtonCalcClick(QObject*)
 {
     NormaliseCounts();
-    // The inputs as an estimate file holds them, read by the one table of
-    // the window's inputs.
-    const tessarin::WindowInputs inputs = Inputs();
-    const tessarin::CalcReport report = tessarin::Calculate(tessarin::ToCalcInputs(inputs));
+    tessarin::Computed computed = tessarin::Compute(Inputs());
     // A fault before the pane is emptied leaves it, and its record, as they
     // were.
-    if (report.cleared)
-        ShowReport(tessarin::LastCalculation{inputs, tessarin::ReportLines(report.lines), report.fault});
-    if (report.fault)
-        tessarin::StandardErrorReport(this, QString::fromStdString(report.fault->message));
+    if (computed.shown)
+        ShowReport(std::move(computed.shown));
+    if (computed.fault)
+        tessarin::StandardErrorReport(this, QString::fromStdString(computed.fault->message));
 }
 
 // Counts are taken in the order gables, windows, doors: a count whose text
@@ -35,7 +32,7 @@ void TFormCalc::NormaliseCounts()
 void TFormCalc::ShowReport(std::optional<tessarin::LastCalculation> calculation)
 {
     if (calculation)
-        RichEdit->setPlainText(calculation->lines.join(u'\n'));
+        RichEdit->setPlainText(tessarin::ReportLines(calculation->lines).join(u'\n'));
     else
         RichEdit->clear();
     findChild<QAction*>(QStringLiteral("ActionSaveReportPdf"))->setEnabled(calculation.has_value());

@@ -1,7 +1,6 @@
 // Estimate files and the report's export: the window asks for file names
 // and applies what the estimate file module returns.
-#include <QCheckBox>
-#include <QComboBox>
+#include <QAction>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -10,14 +9,11 @@
 
 #include <stdexcept>
 
-#include <QTextDocument>
-
 #include "Unit_calc_block.h"
-#include "design_font.h"
 #include "error_report.h"
 #include "estimate_drop.h"
 #include "estimate_file.h"
-#include "report_printer.h"
+#include "estimate_sheet.h"
 #include "report_text.h"
 
 namespace {
@@ -25,72 +21,15 @@ namespace {
 const QString kEstimateFilter = QStringLiteral("Расчет Tessarin (*.tessarin)");
 const QString kEstimateSuffix = QStringLiteral("tessarin");
 
-template <class Control> Control* Find(const QWidget& form, const char* name)
+QAction* FindAction(const QWidget& form, const char* name)
 {
-    auto* control = form.findChild<Control*>(QLatin1String(name));
-    if (control == nullptr)
-        throw std::logic_error(std::string("the window has no input ") + name);
-    return control;
+    auto* action = form.findChild<QAction*>(QLatin1String(name));
+    if (action == nullptr)
+        throw std::logic_error(std::string("the window has no action ") + name);
+    return action;
 }
 
 } // namespace
-
-tessarin::WindowInputs TFormCalc::Inputs() const
-{
-    tessarin::WindowInputs inputs;
-    for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
-        const tessarin::InputSpec& entry = tessarin::kWindowInputs[i];
-        switch (entry.kind) {
-        case tessarin::InputKind::Edit:
-            inputs.set(i, Find<QLineEdit>(*this, entry.name)->text());
-            break;
-        case tessarin::InputKind::Count:
-            inputs.set(i, Find<TCSpinEdit>(*this, entry.name)->Text());
-            break;
-        case tessarin::InputKind::Check:
-            inputs.set(i, Find<QCheckBox>(*this, entry.name)->isChecked());
-            break;
-        case tessarin::InputKind::List:
-            inputs.set(i, Find<QComboBox>(*this, entry.name)->currentIndex());
-            break;
-        }
-    }
-    return inputs;
-}
-
-// Lists first, selected without their preset copy, so that the edits' texts
-// stand as given; then the texts and boxes; then the groups are brought into
-// the states those values give.
-void TFormCalc::ApplyInputs(const tessarin::WindowInputs& inputs)
-{
-    using tessarin::InputKind;
-    for (const InputKind kind : {InputKind::List, InputKind::Edit, InputKind::Count, InputKind::Check}) {
-        for (std::size_t i = 0; i < tessarin::kWindowInputs.size(); ++i) {
-            const tessarin::InputSpec& entry = tessarin::kWindowInputs[i];
-            if (entry.kind != kind)
-                continue;
-            const auto& value = inputs.value(i);
-            switch (kind) {
-            case InputKind::List:
-                Find<QComboBox>(*this, entry.name)->setCurrentIndex(std::get<int>(value));
-                break;
-            case InputKind::Edit:
-                Find<QLineEdit>(*this, entry.name)->setText(std::get<QString>(value));
-                break;
-            case InputKind::Count:
-                Find<TCSpinEdit>(*this, entry.name)->SetText(std::get<QString>(value));
-                break;
-            case InputKind::Check:
-                Find<QCheckBox>(*this, entry.name)->setChecked(std::get<bool>(value));
-                break;
-            }
-        }
-    }
-
-    // The block list was selected without its preset copy: the file's texts
-    // stand.
-    RunInputHandlers(false);
-}
 
 void TFormCalc::OpenEstimate(const QString& path)
 {
@@ -154,9 +93,7 @@ void TFormCalc::ActionSaveReportPdfExecute(QObject*)
                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), ReportFileSuggestion(QStringLiteral("pdf")));
     if (path.isEmpty() || !lastCalculation_)
         return;
-    const std::unique_ptr<QTextDocument> sheet =
-        tessarin::EstimateSheet(*lastCalculation_, tessarin::SheetDate(), tessarin::DesignFont(16));
-    tessarin::SaveReportAsPdf(*sheet, path, QStringLiteral("Расчет"));
+    tessarin::SaveEstimateSheet(*lastCalculation_, path);
 }
 
 void TFormCalc::ActionSaveReportTextExecute(QObject*)
@@ -167,7 +104,7 @@ void TFormCalc::ActionSaveReportTextExecute(QObject*)
     if (path.isEmpty())
         return;
     // The lines the pane shows; with no calculation, no line at all.
-    const QStringList lines = lastCalculation_ ? lastCalculation_->lines : QStringList();
+    const QStringList lines = lastCalculation_ ? tessarin::ReportLines(lastCalculation_->lines) : QStringList();
     tessarin::SaveFileAtomically(path, tessarin::ReportText(lines), QStringLiteral("Отчет"));
 }
 
@@ -222,9 +159,9 @@ std::unique_ptr<QMenu> TFormCalc::CreateReportMenu()
     std::unique_ptr<QMenu> menu(RichEdit->createStandardContextMenu());
     menu->addSeparator();
     for (const char* name : {"ActionSave", "ActionSaveAs", "ActionOpen"})
-        menu->addAction(Find<QAction>(*this, name));
+        menu->addAction(FindAction(*this, name));
     menu->addSeparator();
     for (const char* name : {"ActionSaveReportPdf", "ActionSaveReportText"})
-        menu->addAction(Find<QAction>(*this, name));
+        menu->addAction(FindAction(*this, name));
     return menu;
 }

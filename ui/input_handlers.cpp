@@ -1,50 +1,29 @@
-// Handlers of the input groups: enabling rules, collapsing and presets.
-#include <array>
-
+// Handlers of the input groups: enabling, collapsing and presets, each by
+// the rules of the model of the inputs.
 #include "Unit_calc_block.h"
-#include "size_presets.h"
-#include "window_inputs.h"
+#include "input_rules.h"
 
 namespace {
 
+using tessarin::Group;
+using tessarin::Input;
+using tessarin::Role;
+
 constexpr int kCollapsedHeight = 42;
 
-// Item 0 is the user's own sizes; item i writes preset i - 1 into the
-// edits, the height first when asked.
-template <std::size_t N>
-void ApplySizePreset(int index, const std::array<tessarin::OpeningPreset, N>& presets, QLineEdit* width,
-                     QLineEdit* height, bool heightFirst)
-{
-    if (index < 1 || index > static_cast<int>(N))
-        return;
-    const tessarin::OpeningPreset& preset = presets[static_cast<std::size_t>(index - 1)];
-    if (heightFirst)
-        height->setText(QString::fromUtf8(preset.height));
-    width->setText(QString::fromUtf8(preset.width));
-    if (!heightFirst)
-        height->setText(QString::fromUtf8(preset.height));
-}
+// An open group's height in the design.
+int ExpandedHeight(Group group) { return group == Group::Gables ? 125 : 152; }
 
 } // namespace
 
 // --- Envelope -------------------------------------------------------------
 
-void TFormCalc::CheckBox_SClick(QObject*)
-{
-    const bool checked = CheckBox_S->isChecked();
-    Edit_S->setEnabled(checked);
-    Edit_b->setEnabled(!checked);
-    Edit_a->setEnabled(!checked);
-    Edit_h->setEnabled(!checked);
-}
+void TFormCalc::CheckBox_SClick(QObject*) { ShowEnabledStates(Group::Envelope); }
 
 // The creation handler's sequence, which brings every group into the state
 // its controls' values give: construction runs it with the block preset
-// copied into the block's edits, opening a file without. A count handler
-// enables its group's sizes without looking at the total-area box, so a
-// checked box, which only a file brings, has its handler run once more
-// after the counts, as checking it by hand would. (At construction no box
-// is checked and the sequence is exactly the creation handler's.)
+// copied into the block's edits, opening a file without. (At construction
+// no box is checked and the sequence is exactly the creation handler's.)
 void TFormCalc::RunInputHandlers(bool copyBlockPreset)
 {
     CheckBox_WindowSClick(this);
@@ -57,11 +36,15 @@ void TFormCalc::RunInputHandlers(bool copyBlockPreset)
     CSpinEdit_FrontCountChange(this);
     CSpinEdit_WindowCountChange(this);
     CSpinEdit_DoorCountChange(this);
-    for (const OpeningGroup& group : {WindowGroup(), DoorGroup(), FrontGroup()}) {
-        if (group.totalCheck->isChecked())
-            TotalAreaClick(group);
-    }
     RealignLeftPane();
+}
+
+void TFormCalc::ApplyInputs(const tessarin::WindowInputs& inputs)
+{
+    WriteControls(inputs);
+    // The block list was selected without its preset copy: the file's texts
+    // stand.
+    RunInputHandlers(false);
 }
 
 // The groups are stacked top-down; when one of them changes height the
@@ -72,67 +55,42 @@ void TFormCalc::RealignLeftPane()
     ScrollBox1Layout->activate();
 }
 
+void TFormCalc::ShowEnabledStates(Group group)
+{
+    const tessarin::WindowInputs inputs = Inputs();
+    for (const tessarin::InputSpec& input : tessarin::GroupOf(group).Inputs())
+        Control(input.id)->setEnabled(tessarin::IsEnabled(inputs, input.id));
+}
+
 // --- Openings -------------------------------------------------------------
 
-TFormCalc::OpeningGroup TFormCalc::FrontGroup() const
+// A text that is not an integer is replaced by "0" first: that change runs
+// this handler again, inside this one, as every change of the text does.
+void TFormCalc::CountChange(Group group)
 {
-    return {GroupBox_Front, 125, CSpinEdit_FrontCount, {Edit_FrontWidth, Edit_FrontLong}, CheckBox_FrontS, Edit_FrontS};
-}
-
-TFormCalc::OpeningGroup TFormCalc::WindowGroup() const
-{
-    return {GroupBox_Window,       152,
-            CSpinEdit_WindowCount, {ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth},
-            CheckBox_WindowS,      Edit_WindowS};
-}
-
-TFormCalc::OpeningGroup TFormCalc::DoorGroup() const
-{
-    return {GroupBox_Door,  152,       CSpinEdit_DoorCount, {ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth},
-            CheckBox_DoorS, Edit_DoorS};
-}
-
-// Any count but 0, negative ones included, expands the group. A text that
-// is not an integer is replaced by "0" first: that change runs this handler
-// again, inside this one, as every change of the text does.
-void TFormCalc::CountChange(const OpeningGroup& group)
-{
-    group.count->Normalise();
-    const bool expanded = group.count->Value() != 0;
-    group.box->setFixedHeight(expanded ? group.expandedHeight : kCollapsedHeight);
-    for (QWidget* input : group.sizeInputs)
-        input->setEnabled(expanded);
-    group.totalCheck->setEnabled(expanded);
+    static_cast<TCSpinEdit*>(Control(*tessarin::Member(group, Role::Count)))->Normalise();
+    ShowEnabledStates(group);
+    auto* box = findChild<QGroupBox*>(QLatin1String(tessarin::GroupOf(group).box));
+    box->setFixedHeight(tessarin::IsOpen(Inputs(), group) ? ExpandedHeight(group) : kCollapsedHeight);
     RealignLeftPane();
 }
 
-void TFormCalc::TotalAreaClick(const OpeningGroup& group)
+void TFormCalc::CSpinEdit_FrontCountChange(QObject*) { CountChange(Group::Gables); }
+void TFormCalc::CSpinEdit_WindowCountChange(QObject*) { CountChange(Group::Windows); }
+void TFormCalc::CSpinEdit_DoorCountChange(QObject*) { CountChange(Group::Doors); }
+void TFormCalc::CheckBox_FrontSClick(QObject*) { ShowEnabledStates(Group::Gables); }
+void TFormCalc::CheckBox_WindowSClick(QObject*) { ShowEnabledStates(Group::Windows); }
+void TFormCalc::CheckBox_DoorSClick(QObject*) { ShowEnabledStates(Group::Doors); }
+
+void TFormCalc::WritePreset(Input list)
 {
-    const bool checked = group.totalCheck->isChecked();
-    group.total->setEnabled(checked);
-    group.count->setEnabled(!checked);
-    for (QWidget* input : group.sizeInputs)
-        input->setEnabled(!checked);
+    for (const tessarin::PresetWrite& write :
+         tessarin::PresetWrites(list, static_cast<QComboBox*>(Control(list))->currentIndex()))
+        WriteText(write.input, write.text);
 }
 
-void TFormCalc::CSpinEdit_FrontCountChange(QObject*) { CountChange(FrontGroup()); }
-void TFormCalc::CSpinEdit_WindowCountChange(QObject*) { CountChange(WindowGroup()); }
-void TFormCalc::CSpinEdit_DoorCountChange(QObject*) { CountChange(DoorGroup()); }
-void TFormCalc::CheckBox_FrontSClick(QObject*) { TotalAreaClick(FrontGroup()); }
-void TFormCalc::CheckBox_WindowSClick(QObject*) { TotalAreaClick(WindowGroup()); }
-void TFormCalc::CheckBox_DoorSClick(QObject*) { TotalAreaClick(DoorGroup()); }
-
-void TFormCalc::ComboBox_WindowChange(QObject*)
-{
-    // A window's width first, a door's height first.
-    ApplySizePreset(ComboBox_Window->currentIndex(), tessarin::WindowPresetTable, Edit_WindowWidth, Edit_WindowHeight,
-                    false);
-}
-
-void TFormCalc::ComboBox_DoorChange(QObject*)
-{
-    ApplySizePreset(ComboBox_Door->currentIndex(), tessarin::DoorPresetTable, Edit_DoorWidth, Edit_DoorHeight, true);
-}
+void TFormCalc::ComboBox_WindowChange(QObject*) { WritePreset(Input::ComboBox_Window); }
+void TFormCalc::ComboBox_DoorChange(QObject*) { WritePreset(Input::ComboBox_Door); }
 
 // --- Block ----------------------------------------------------------------
 
@@ -140,24 +98,14 @@ void TFormCalc::ComboBox_DoorChange(QObject*)
 // raises no change event, so the edits are filled by FormCreate.
 void TFormCalc::FillBlockList()
 {
+    const tessarin::InputSpec& list = tessarin::Spec(Input::ComboBox_Brick);
     ComboBox_Brick->clear();
-    for (const char* item : tessarin::input_items::kBrick)
+    for (const char* item : list.items)
         ComboBox_Brick->addItem(QString::fromUtf8(item));
-    ComboBox_Brick->setCurrentIndex(1);
+    ComboBox_Brick->setCurrentIndex(list.startIndex);
 }
 
-void TFormCalc::ComboBox_BrickChange(QObject*)
-{
-    const int index = ComboBox_Brick->currentIndex();
-    if (index <= 0 || index > static_cast<int>(tessarin::BlockPresetTable.size()))
-        return;
-    const tessarin::BlockPreset& preset = tessarin::BlockPresetTable[static_cast<std::size_t>(index - 1)];
-    Edit_BrickLong->setText(QString::fromUtf8(preset.length));
-    Edit_BrickWidth->setText(QString::fromUtf8(preset.width));
-    Edit_BrickHeight->setText(QString::fromUtf8(preset.height));
-    Edit_BrickWeight->setText(QString::fromUtf8(preset.weight));
-    Edit_BrickPrice->setText(QString::fromUtf8(preset.price));
-}
+void TFormCalc::ComboBox_BrickChange(QObject*) { WritePreset(Input::ComboBox_Brick); }
 
 // Choosing a wall thickness changes nothing until the next calculation.
 void TFormCalc::ComboBox_WallThicknessChange(QObject*) {}

@@ -2,12 +2,9 @@
 // Printing of the report pane's text.
 
 #include <QString>
-#include <QStringList>
-#include <memory>
 
 class QPrinter;
 class QTextDocument;
-class QFont;
 
 namespace tessarin {
 
@@ -23,19 +20,10 @@ inline constexpr char kPrinterNotValid[] = "Printer selected is not valid";
 // refuses the job.
 void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title);
 
-// Prints the document on the printer as it is set up, as one job: the whole
-// printable area of the page with no margins of its own, the document's fonts
-// (a font sized in pixels keeps its size at 96 pixels an inch, so 16 pixels
-// print as 12 points) and wrapping at the printable width, as many pages as
-// the text needs, an empty document on one blank page; no header, footer or
-// page number. Returns the number of pages. Throws tessarin::Exception when
-// the printer does not start the job or a page.
+// Prints the document on the printer as it is set up, as one job, laid out
+// as PaintDocumentPages lays it out on the printable area. Returns the
+// number of pages. Throws tessarin::Exception when the printer does not
+// start the job or a page.
 int PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
-
-// Writes the document to a PDF file laid out as PrintDocumentOn prints it,
-// on A4 pages whose margin stands in for a printer's unprintable border,
-// atomically: the previous file stays unless the whole new one is written.
-// Throws tessarin::Exception naming the file when it cannot be written.
-void SaveReportAsPdf(const QTextDocument& document, const QString& path, const QString& title);
 
 } // namespace tessarin

@@ -13,6 +13,7 @@ QObject* MakeErrorBoxTests();
 QObject* MakeEnvelopeTests();
 QObject* MakeOpeningsTests();
 QObject* MakeBlockTests();
+QObject* MakeInteractionTests();
 } // namespace window_tests
 
 int main(int argc, char* argv[])
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     int failed = 0;
     for (QObject* (*make)() :
          {&window_tests::MakeShellTests, &window_tests::MakeErrorBoxTests, &window_tests::MakeEnvelopeTests,
-          &window_tests::MakeOpeningsTests, &window_tests::MakeBlockTests}) {
+          &window_tests::MakeOpeningsTests, &window_tests::MakeBlockTests, &window_tests::MakeInteractionTests}) {
         const std::unique_ptr<QObject> tests(make());
         failed += QTest::qExec(tests.get(), argc, argv);
     }

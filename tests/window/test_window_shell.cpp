@@ -309,16 +309,6 @@ private slots:
         QCOMPARE(w_->Control(control)->toolTip(), hint);
     }
 
-    // The window skips a hint whose control it cannot find, so a misspelt
-    // name in the hint table would pass unnoticed without this.
-    void everyRunTimeHintNamesAControl()
-    {
-        for (const tessarin::RunTimeHint& hint : tessarin::kRunTimeHints) {
-            const QString name = QString::fromLatin1(hint.control);
-            QVERIFY2(w_->Form().findChild<QWidget*>(name) != nullptr, qPrintable(name));
-        }
-    }
-
     void hintTiming()
     {
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);

@@ -18,7 +18,6 @@
 
 #include "application_setup.h"
 #include "error_report.h"
-#include "run_time_hints.h"
 #include "window_fixture.h"
 
 namespace window_tests {
