@@ -1,13 +1,16 @@
 // Prints the results of a fixed list of generated cases, one line each, for
-// the backend of the extended type that this executable was built with.
-// The backend comparison runs it once per backend and compares the outputs
-// byte for byte.
+// the backend of the extended type that this executable was built with,
+// then the count and hash of each kind's inputs ("inputs ...") and a
+// summary. The backend comparison runs it once per backend and compares the
+// outputs byte for byte.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calculation.h"
 #include "canonical_text.h"
@@ -58,6 +61,38 @@ private:
     std::map<std::string, long> counts_;
 };
 
+// The inputs of each kind of case, counted and hashed (64-bit FNV-1a): a
+// short record that lets a checked-in copy show that every build, whatever
+// its compiler, generates the same cases.
+class InputDigests {
+public:
+    void Add(const char* kind, const std::string& text)
+    {
+        if (kinds_.empty() || kinds_.back().name != kind)
+            kinds_.push_back({kind});
+        Kind& current = kinds_.back();
+        ++current.cases;
+        for (const char c : text) {
+            current.hash ^= static_cast<unsigned char>(c);
+            current.hash *= 0x100000001B3ULL;
+        }
+    }
+    void Print() const
+    {
+        for (const Kind& kind : kinds_)
+            std::printf("inputs %s cases=%ld fnv1a64=%016llx\n", kind.name.c_str(), kind.cases,
+                        static_cast<unsigned long long>(kind.hash));
+    }
+
+private:
+    struct Kind {
+        std::string name;
+        long cases = 0;
+        std::uint64_t hash = 0xCBF29CE484222325ULL;
+    };
+    std::vector<Kind> kinds_;
+};
+
 class Printer {
 public:
     explicit Printer(Tally& tally) : tally_(tally) {}
@@ -66,6 +101,7 @@ public:
     void Begin(const char* kind, long number, const std::string& input)
     {
         line_ = std::string(kind) + " " + std::to_string(number) + " " + input;
+        inputs_.Add(kind, line_ + '\n');
         ++cases_;
     }
     void Field(const char* name, const std::string& result)
@@ -79,9 +115,11 @@ public:
         std::fputs(line_.c_str(), stdout);
     }
     long Cases() const { return cases_; }
+    const InputDigests& Inputs() const { return inputs_; }
 
 private:
     Tally& tally_;
+    InputDigests inputs_;
     std::string line_;
     long cases_ = 0;
 };
@@ -94,10 +132,18 @@ Ext Operand(Random& random)
     switch (random.Below(6)) {
     case 0:
         return Ext(AnyDouble(random));
-    case 1:
-        return Ext(AnyDouble(random)) * Ext(AnyDouble(random));
-    case 2:
-        return Ext(AnyDouble(random)) / Ext(AnyDouble(random));
+    case 1: {
+        // One draw per statement: the order of an operator's operands is
+        // the compiler's choice.
+        const Ext x(AnyDouble(random));
+        const Ext y(AnyDouble(random));
+        return x * y;
+    }
+    case 2: {
+        const Ext x(AnyDouble(random));
+        const Ext y(AnyDouble(random));
+        return x / y;
+    }
     case 3: {
         const Ext power = Ext::PowerOfTen(static_cast<unsigned>(random.Below(4933)));
         return random.Chance(50) ? Ext(AnyDouble(random)) * power : Ext(AnyDouble(random)) / power;
@@ -273,6 +319,7 @@ int main()
     Rounding(out, 40'000);
     Formatting(out, 40'000);
     Calculations(out, 15'000);
+    out.Inputs().Print();
     std::printf("summary cases=%ld%s\n", out.Cases(), tally.Summary().c_str());
     return 0;
 }

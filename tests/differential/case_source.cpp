@@ -117,7 +117,9 @@ std::string NumberText(Random& random)
 
 double ShortDecimal(Random& random)
 {
-    return static_cast<double>(random.Below(1'000'000)) / std::pow(10.0, static_cast<double>(random.Below(5)));
+    const auto digits = random.Below(1'000'000);
+    const auto places = random.Below(5);
+    return static_cast<double>(digits) / std::pow(10.0, static_cast<double>(places));
 }
 
 std::string PlausibleText(Random& random, std::int64_t low, std::int64_t high)
@@ -161,6 +163,15 @@ OpeningInputs AnyOpening(Random& random)
     return opening;
 }
 
+// A 53-bit integer times 2^-1127 to 2^970: any magnitude of a double, from
+// zero and the denormals to the top of the range.
+double ScaledDouble(Random& random)
+{
+    const auto significand = random.Next() >> 11U;
+    const auto exponent = static_cast<int>(random.Between(-1127, 970));
+    return std::ldexp(static_cast<double>(significand), exponent);
+}
+
 } // namespace
 
 double AnyDouble(Random& random)
@@ -170,10 +181,13 @@ double AnyDouble(Random& random)
     case 0:
         value = std::bit_cast<double>(random.Next());
         break;
-    case 1:
-        value = std::ldexp(static_cast<double>(random.Next() >> 11U), -static_cast<int>(random.Below(60)));
-        value = std::floor(value) + (random.Chance(70) ? 0.5 : 0.0);
+    case 1: {
+        const auto significand = random.Next() >> 11U;
+        const auto places = static_cast<int>(random.Below(60));
+        value = std::floor(std::ldexp(static_cast<double>(significand), -places));
+        value += random.Chance(70) ? 0.5 : 0.0;
         break;
+    }
     case 2:
         value = static_cast<double>(random.Below(100'000'000)) / 100 + 0.005;
         break;
@@ -192,7 +206,7 @@ double AnyDouble(Random& random)
         value = ShortDecimal(random);
         break;
     case 7:
-        value = std::ldexp(static_cast<double>(random.Next() >> 11U), static_cast<int>(random.Between(-1127, 970)));
+        value = ScaledDouble(random);
         break;
     default:
         value = std::array{0.0,
@@ -220,8 +234,7 @@ std::string HalfwayText(Random& random)
     // d = m * 2^e with m below 2^53; halfway up is (2m + 1) * 2^(e - 1).
     double d = 0;
     do
-        d = std::abs(
-            std::ldexp(static_cast<double>(random.Next() >> 11U), static_cast<int>(random.Between(-1127, 970))));
+        d = std::abs(ScaledDouble(random));
     while (!(d > 0) || !std::isfinite(std::nextafter(d, std::numeric_limits<double>::infinity())));
     int e = 0;
     const double fraction = std::frexp(d, &e);

@@ -1,7 +1,10 @@
 #pragma once
 // The generated inputs of the backend comparison: a fixed-seed random
 // source and the doubles, texts and calculation inputs drawn from it. The
-// same seed gives the same inputs in every build, whatever the backend.
+// same seed gives the same inputs in every build, whatever the backend and
+// the compiler: where C++ leaves the order of evaluation open (the operands
+// of an operator, the arguments of one call), each draw is a statement of
+// its own.
 
 #include <cstdint>
 #include <string>

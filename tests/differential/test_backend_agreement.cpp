@@ -3,7 +3,9 @@
 // a large fixed list of generated cases: checked operations on operands from
 // the whole extended range, powers of ten, ParseNumber texts, RoundDecimals,
 // FormatNumber and whole calculations. Each backend runs in its own build of
-// the numeric code; their outputs are compared line by line.
+// the numeric code; their outputs are compared line by line. The cases
+// themselves are the same whatever the compiler: their inputs match a
+// checked-in record.
 
 #include <QtTest>
 
@@ -33,6 +35,17 @@ QMap<QByteArray, long> Summary(const QList<QByteArray>& lines)
     return counts;
 }
 
+// The lines that start with prefix.
+QList<QByteArray> LinesOf(const QList<QByteArray>& lines, const QByteArray& prefix)
+{
+    QList<QByteArray> found;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(prefix))
+            found.append(line);
+    }
+    return found;
+}
+
 } // namespace
 
 class TestBackendAgreement : public QObject {
@@ -45,6 +58,7 @@ private slots:
     void casesReachFaultsAndDenormals();
     void backendsAgree_data();
     void backendsAgree();
+    void casesMatchTheCheckedInInputs();
 
 private:
     Run native_;
@@ -82,7 +96,7 @@ void TestBackendAgreement::bothBackendsWorkOutEveryCase()
     for (const Run* run : {&native_, &portable_}) {
         QVERIFY2(run->exitCode == 0, run->errors.constData());
         const long cases = Summary(run->lines).value("cases", -1);
-        QCOMPARE(cases, static_cast<long>(run->lines.size()) - 1);
+        QCOMPARE(cases, static_cast<long>(run->lines.size() - LinesOf(run->lines, "inputs ").size()) - 1);
         QVERIFY2(cases >= 200'000, QByteArray::number(static_cast<qlonglong>(cases)).constData());
     }
 }
@@ -117,16 +131,8 @@ void TestBackendAgreement::backendsAgree_data()
 void TestBackendAgreement::backendsAgree()
 {
     QFETCH(QByteArray, kind);
-    const auto ofKind = [&](const Run& run) {
-        QList<QByteArray> lines;
-        for (const QByteArray& line : run.lines) {
-            if (line.startsWith(kind))
-                lines.append(line);
-        }
-        return lines;
-    };
-    const QList<QByteArray> native = ofKind(native_);
-    const QList<QByteArray> portable = ofKind(portable_);
+    const QList<QByteArray> native = LinesOf(native_.lines, kind);
+    const QList<QByteArray> portable = LinesOf(portable_.lines, kind);
     QVERIFY(!native.isEmpty());
     QCOMPARE(portable.size(), native.size());
 
@@ -138,6 +144,30 @@ void TestBackendAgreement::backendsAgree()
             qWarning("native:   %s\nportable: %s", native[i].left(600).constData(), portable[i].left(600).constData());
     }
     QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 of %2 cases differ").arg(differences).arg(native.size())));
+}
+
+// Where C++ leaves the order of two draws open, compilers differ (GCC and
+// Clang did): each build checks its cases' inputs against a record that one
+// build wrote, so that builds by different compilers prove that they
+// generate the same cases. After a deliberate change of the cases:
+//   backend_cases_native | grep '^inputs ' > tests/differential/case_inputs.txt
+void TestBackendAgreement::casesMatchTheCheckedInInputs()
+{
+    QFile file(QStringLiteral(TESSARIN_CASE_INPUTS));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    QList<QByteArray> expected;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            expected.append(line.trimmed());
+    }
+    QVERIFY(!expected.isEmpty());
+    const std::pair<const char*, const Run*> runs[] = {{"native", &native_}, {"portable", &portable_}};
+    for (auto [backend, run] : runs) {
+        const QList<QByteArray> inputs = LinesOf(run->lines, "inputs ");
+        if (inputs != expected)
+            QFAIL(qPrintable(QStringLiteral("The %1 backend's cases differ from %2.\nExpected:\n%3\nGenerated:\n%4")
+                                 .arg(backend, file.fileName(), expected.join('\n'), inputs.join('\n'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBackendAgreement)
