@@ -88,32 +88,46 @@ struct LineSpec {
     double Masonry::*value;
     Rounding rounding;
     const char* unit;
+    bool quoted; // a sum a seller quotes from the report
 };
 
 // Lines 2 to 22; line 1, the block size, joins three numbers.
 const LineSpec kLines[] = {
-    {"Толщина стен: ", &Masonry::T, kUnrounded, " бл."},
-    {"Толщина раствора в кладке: ", &Masonry::j, kUnrounded, " м"},
-    {nullptr, nullptr, kUnrounded, nullptr},
-    {"Общее количество блоков: ", &Masonry::N, kWhole, " шт"},
-    {"Общий вес блоков: ", &Masonry::Wb, kThousandths, " кг"},
-    {"Общий объем блоков: ", &Masonry::Vb, kThousandths, " м3"},
-    {"Количество блоков в 1 м3: ", &Masonry::Npm3, kWhole, " шт"},
-    {"Вес 1 м3 блоков: ", &Masonry::Wpm3, kThousandths, " кг"},
-    {"Общая цена блоков: ", &Masonry::Cb, kHundredths, " р"},
-    {nullptr, nullptr, kUnrounded, nullptr},
-    {"Общее количество раствора: ", &Masonry::Vmt, kThousandths, " м3"},
-    {"Общий вес раствора: ", &Masonry::Wm, kThousandths, " кг"},
-    {nullptr, nullptr, kUnrounded, nullptr},
-    {"Общий вес: ", &Masonry::Wt, kThousandths, " кг"},
-    {nullptr, nullptr, kUnrounded, nullptr},
-    {"Толщина стены: ", &Masonry::Tmm, kHundredths, " мм"},
-    {"Количество рядов с учетом швов: ", &Masonry::R, kWhole, " шт"},
-    {"Количество кладочной сетки: ", &Masonry::Mesh, kHundredths, " м"},
-    {"Оптимальная высота стен: ", &Masonry::Hopt, kWhole, " мм"},
-    {"Нагрузка на фундамент от стен: ", &Masonry::Load, kThousandths, " кг/см2"},
-    {nullptr, nullptr, kUnrounded, nullptr},
+    {"Толщина стен: ", &Masonry::T, kUnrounded, " бл.", false},
+    {"Толщина раствора в кладке: ", &Masonry::j, kUnrounded, " м", false},
+    {nullptr, nullptr, kUnrounded, nullptr, false},
+    {"Общее количество блоков: ", &Masonry::N, kWhole, " шт", true},
+    {"Общий вес блоков: ", &Masonry::Wb, kThousandths, " кг", false},
+    {"Общий объем блоков: ", &Masonry::Vb, kThousandths, " м3", false},
+    {"Количество блоков в 1 м3: ", &Masonry::Npm3, kWhole, " шт", false},
+    {"Вес 1 м3 блоков: ", &Masonry::Wpm3, kThousandths, " кг", false},
+    {"Общая цена блоков: ", &Masonry::Cb, kHundredths, " р", true},
+    {nullptr, nullptr, kUnrounded, nullptr, false},
+    {"Общее количество раствора: ", &Masonry::Vmt, kThousandths, " м3", true},
+    {"Общий вес раствора: ", &Masonry::Wm, kThousandths, " кг", false},
+    {nullptr, nullptr, kUnrounded, nullptr, false},
+    {"Общий вес: ", &Masonry::Wt, kThousandths, " кг", true},
+    {nullptr, nullptr, kUnrounded, nullptr, false},
+    {"Толщина стены: ", &Masonry::Tmm, kHundredths, " мм", false},
+    {"Количество рядов с учетом швов: ", &Masonry::R, kWhole, " шт", false},
+    {"Количество кладочной сетки: ", &Masonry::Mesh, kHundredths, " м", false},
+    {"Оптимальная высота стен: ", &Masonry::Hopt, kWhole, " мм", false},
+    {"Нагрузка на фундамент от стен: ", &Masonry::Load, kThousandths, " кг/см2", false},
+    {nullptr, nullptr, kUnrounded, nullptr, false},
 };
+
+} // namespace
+
+bool IsQuotedSum(std::string_view line)
+{
+    for (const LineSpec& spec : kLines) {
+        if (spec.quoted && line.starts_with(spec.label))
+            return true;
+    }
+    return false;
+}
+
+namespace {
 
 void WriteMasonry(const Masonry& m, std::vector<std::string>& report)
 {

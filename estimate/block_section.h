@@ -2,6 +2,7 @@
 // Blocks and masonry: the number of blocks and everything derived from it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation.h"
@@ -14,6 +15,10 @@ TESSARIN_BACKEND_BEGIN
 // a fault in the computation leaves none of them.
 void BlockSection(const CalcInputs& inputs, const Envelope& envelope, double netWallArea,
                   std::vector<std::string>& report);
+
+// Whether a report line is one of the sums a seller quotes: the number of
+// blocks, their price, the mortar and the total weight.
+bool IsQuotedSum(std::string_view line);
 
 TESSARIN_BACKEND_END
 } // namespace tessarin

@@ -1,21 +1,19 @@
 #pragma once
-// The estimate sheet that a PDF export writes: what was computed, when and
-// by which version, the inputs that took part, and the report's lines as
-// the pane shows them (with the fault's message under them after a fault).
-// A sheet handed to someone who never saw the window says it all.
+// The estimate sheet that a PDF export writes: what was computed, when, by
+// which version and for which site, the inputs that took part, the report's
+// lines as the pane shows them (with the fault's message under them after a
+// fault) and a drawing of the walls. A sheet handed to someone who never
+// saw the window says it all, on one A4 page for an ordinary house.
 
 #include <QDate>
-#include <QFont>
 #include <QString>
-#include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "last_calculation.h"
 
-class QTextDocument;
+class QPagedPaintDevice;
 
 namespace tessarin {
 
@@ -40,9 +38,13 @@ std::vector<SheetGroup> SheetGroups(const WindowInputs& inputs);
 // set, stands for the moment of the export, so that a test can fix it.
 QDate SheetDate();
 
-// The sheet as a document in the font given, to be laid out as print lays
-// out the report.
-std::unique_ptr<QTextDocument> EstimateSheet(const LastCalculation& calculation, QDate date, const QFont& font);
+// Paints the sheet on the device's pages, A4 portrait with the sheet's own
+// margins: on one page, the inputs on the left, the report on the right and
+// the drawing under them; when that does not fit, the three one after
+// another, a page broken only between lines, with the title and the page's
+// number on every page. Returns the number of pages, or nothing when the
+// device does not start the document or a page.
+std::optional<int> PaintEstimateSheet(QPagedPaintDevice& device, const LastCalculation& calculation, QDate date);
 
 // Writes the sheet of the calculation, dated SheetDate(), in the design font
 // as a PDF file on A4 pages, atomically: the previous file stays unless the

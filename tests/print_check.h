@@ -4,12 +4,14 @@
 // tools or server are not there.
 
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 namespace print_check {
@@ -79,6 +81,73 @@ inline QString PdfInfo(const QString& path, const QString& key)
 }
 
 inline int PdfPages(const QString& path) { return PdfInfo(path, QStringLiteral("Pages")).toInt(); }
+
+// A word of a PDF page with its box in points, as pdftotext -bbox gives it.
+struct Word {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+struct PageBox {
+    double width, height;
+};
+
+inline std::optional<std::pair<QList<PageBox>, QList<Word>>> PdfWords(const QString& path, QString* failure)
+{
+    const auto html = Run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}, failure);
+    if (!html)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(*html);
+    static const QRegularExpression pageOrWord(QStringLiteral(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PageBox> pages;
+    QList<Word> words;
+    for (auto match = pageOrWord.globalMatch(text); match.hasNext();) {
+        const auto m = match.next();
+        if (!m.captured(1).isEmpty())
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+        else
+            words.push_back({static_cast<int>(pages.size()), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                             m.captured(5).toDouble(), m.captured(6).toDouble(), m.captured(7)});
+    }
+    return std::pair{pages, words};
+}
+
+// A page of a PDF file rendered by pdftoppm at the resolution given, or a
+// null image.
+inline QImage RenderedPage(const QString& path, int page, int dpi)
+{
+    const auto png = Run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                          QString::number(page), QStringLiteral("-l"), QString::number(page), path});
+    return png ? QImage::fromData(*png, "PNG") : QImage();
+}
+
+// Words read as lines by where they stand: words whose tops lie within two
+// points of each other form a line, left to right; lines top to bottom.
+inline QStringList LinesOf(QList<Word> words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Word& a, const Word& b) { return a.page != b.page ? a.page < b.page : a.yMin < b.yMin; });
+    QStringList lines;
+    for (qsizetype i = 0; i < words.size();) {
+        qsizetype end = i + 1;
+        while (end < words.size() && words[end].page == words[i].page && words[end].yMin - words[i].yMin < 2)
+            ++end;
+        QList<Word> line = words.mid(i, end - i);
+        std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+        QStringList texts;
+        for (const Word& word : line)
+            texts << word.text;
+        lines << texts.join(u' ');
+        i = end;
+    }
+    return lines;
+}
 
 // Numbered lines of Russian text, one paragraph each, enough for several pages.
 inline QString LongText(int lines)

@@ -29,6 +29,7 @@
 #include "error_report.h"
 #include "estimate_file.h"
 #include "print_check.h"
+#include "site_address.h"
 #include "version_text.h"
 #include "window_fixture.h"
 
@@ -145,6 +146,52 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An estimate sheet read back by where its words stand: the header above
+// the body, the inputs on the left, the report on the right, the drawing
+// below both (from its heading on).
+struct SheetRead {
+    QList<print_check::PageBox> pages;
+    QList<print_check::Word> words;
+    QList<print_check::Word> header, inputs, report;
+    std::optional<print_check::Word> drawingHeading;
+
+    std::optional<print_check::Word> First(const QString& text) const
+    {
+        for (const print_check::Word& word : words) {
+            if (word.text == text)
+                return word;
+        }
+        return std::nullopt;
+    }
+};
+
+std::optional<SheetRead> ReadSheet(const QString& pdf, QString* failure)
+{
+    const auto read = print_check::PdfWords(pdf, failure);
+    if (!read)
+        return std::nullopt;
+    SheetRead sheet{read->first, read->second, {}, {}, {}, {}};
+    const auto inputsHeading = sheet.First(QStringLiteral("Исходные"));
+    const auto reportHeading = sheet.First(QStringLiteral("Отчет"));
+    if (!inputsHeading || !reportHeading || sheet.pages.isEmpty()) {
+        *failure = QStringLiteral("no inputs or report heading on the sheet");
+        return std::nullopt;
+    }
+    sheet.drawingHeading = sheet.First(QStringLiteral("Чертеж"));
+    const double bodyTop = inputsHeading->yMin - 1;
+    const double drawingTop = sheet.drawingHeading ? sheet.drawingHeading->yMin - 1 : sheet.pages[0].height;
+    const double split = reportHeading->xMin - 1;
+    for (const print_check::Word& word : sheet.words) {
+        if (word.page != 1)
+            continue;
+        if (word.yMin < bodyTop)
+            sheet.header << word;
+        else if (word.yMin < drawingTop)
+            (word.xMin < split ? sheet.inputs : sheet.report) << word;
+    }
+    return sheet;
 }
 
 QByteArray EstimateJson(const QByteArray& inputs)
@@ -867,9 +914,15 @@ private slots:
         const auto cliText = print_check::PdfText(cliPdf);
         QVERIFY(windowText && cliText);
         QCOMPARE(*cliText, *windowText);
-        QVERIFY2(print_check::WithoutSpace(*windowText).endsWith(print_check::WithoutSpace(QString::fromUtf8(run.out))),
+        QString failure;
+        const auto sheet = ReadSheet(pdf, &failure);
+        QVERIFY2(sheet, qPrintable(failure));
+        // The report's lines, empty ones aside, in the report's column.
+        QStringList shown = QString::fromUtf8(run.out).split(u'\n');
+        shown.removeAll(QString());
+        QCOMPARE(print_check::LinesOf(sheet->report).mid(1), shown);
+        QVERIFY2(print_check::LinesOf(sheet->inputs).contains(QStringLiteral("Ширина фронтона: 8 м")),
                  qPrintable(*windowText));
-        QVERIFY2(windowText->contains(QStringLiteral("Ширина фронтона: 8 м")), qPrintable(*windowText));
         QCOMPARE(print_check::PdfInfo(pdf, QStringLiteral("Page size")),
                  print_check::PdfInfo(cliPdf, QStringLiteral("Page size")));
         QVERIFY(print_check::PdfInfo(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
@@ -966,28 +1019,110 @@ private slots:
         const CliRun run = RunTessarin({QStringLiteral("--report"), estimate, QStringLiteral("--pdf"), pdf});
         qunsetenv("SOURCE_DATE_EPOCH");
         QCOMPARE(run.exitCode, exitCode);
-        const auto text = print_check::PdfText(pdf);
-        QVERIFY(text);
-
-        QStringList expected{QStringLiteral("Расчет стен из арболитовых блоков"),
-                             QStringLiteral("Дата: 01.02.2026. Tessarin, версия %1")
-                                 .arg(QString::fromStdString(tessarin::VersionText()))};
-        expected += shownInputs;
-        expected << QStringLiteral("Отчет");
+        QString failure;
+        const auto sheet = ReadSheet(pdf, &failure);
+        QVERIFY2(sheet, qPrintable(failure));
+        const auto& pages = sheet->pages;
+        const auto& words = sheet->words;
+        // An ordinary house on one A4 page.
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(print_check::PdfInfo(pdf, QStringLiteral("Title")),
+                 QStringLiteral("Расчет стен из арболитовых блоков"));
+        const auto& drawingHeading = sheet->drawingHeading;
+        QCOMPARE(drawingHeading.has_value(), fault.isEmpty()); // no drawing after a fault
+        // Every word within the page's margins of at least 10 mm.
+        for (const print_check::Word& word : words)
+            QVERIFY2(word.xMin >= 28 && word.xMax <= pages[0].width - 28 && word.yMin >= 28 &&
+                         word.yMax <= pages[0].height - 28,
+                     qPrintable(word.text));
+        QCOMPARE(print_check::LinesOf(sheet->header),
+                 (QStringList{QStringLiteral("Расчет стен из арболитовых блоков"),
+                              QStringLiteral("Дата: 01.02.2026. Tessarin, версия %1")
+                                  .arg(QString::fromStdString(tessarin::VersionText())),
+                              QString::fromLatin1(tessarin::kSiteAddress)}));
+        QCOMPARE(print_check::LinesOf(sheet->inputs), QStringList{QStringLiteral("Исходные данные")} + shownInputs);
+        QStringList reportLines{QStringLiteral("Отчет")};
         for (const QString& line : QString::fromUtf8(report.out).split(u'\n')) {
             if (!line.isEmpty())
-                expected << line;
+                reportLines << line;
         }
         if (!fault.isEmpty())
-            expected << fault;
-        QStringList read;
-        for (const QString& line : text->split(u'\n')) {
-            if (!line.trimmed().isEmpty() && !line.startsWith(u'\f'))
-                read << line.trimmed();
-            else if (line.startsWith(u'\f') && !line.mid(1).trimmed().isEmpty())
-                read << line.mid(1).trimmed();
+            reportLines << fault;
+        QCOMPARE(print_check::LinesOf(sheet->report), reportLines);
+        const auto first = [&sheet](const QString& text) { return sheet->First(text); };
+
+        // The title is clearly the largest text: at least twice the body's.
+        const auto title = first(QStringLiteral("Расчет"));
+        const auto body = first(QStringLiteral("Блок"));
+        QVERIFY(title && body);
+        QVERIFY2(
+            title->yMax - title->yMin >= 2 * (body->yMax - body->yMin),
+            qPrintable(
+                QStringLiteral("title %1 pt, body %2 pt").arg(title->yMax - title->yMin).arg(body->yMax - body->yMin)));
+
+        // Where the drawing stands, the rendered page is not blank.
+        if (drawingHeading) {
+            const QImage page = print_check::RenderedPage(pdf, 1, 72);
+            QVERIFY(!page.isNull());
+            const QRect field(static_cast<int>(words.first().xMin), static_cast<int>(drawingHeading->yMax + 4),
+                              static_cast<int>(pages[0].width / 2), 30);
+            int inked = 0;
+            for (int y = field.top(); y <= field.bottom(); ++y) {
+                for (int x = field.left(); x <= field.right(); ++x)
+                    inked += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+            }
+            QVERIFY2(inked > field.width() * field.height() / 50, qPrintable(QString::number(inked)));
         }
-        QCOMPARE(read, expected);
+    }
+
+    // A sheet that does not fit on a page breaks between lines, with the
+    // title and the page's number on every page, and nothing lost.
+    void pdfSheetBreaksBetweenLines()
+    {
+#ifdef _WIN32
+        QSKIP("poppler's tools that read the PDFs back are Linux programs; the PDFs are checked on Linux");
+#endif
+        if (const QString tool = print_check::MissingTool({QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")});
+            !tool.isEmpty()) {
+            if (print_check::UnderCi())
+                QFAIL(qPrintable(tool + QStringLiteral(" is missing")));
+            QSKIP(qPrintable(tool + QStringLiteral(" is missing")));
+        }
+        const QString longText = QStringLiteral("1234567890 ").repeated(60).trimmed();
+        const QString estimate = Path(QStringLiteral("long.tessarin"));
+        QVERIFY(
+            WriteAll(estimate, EstimateJson(QStringLiteral(R"("Edit_b": "12 %1", "Edit_a": "9 %1", "Edit_h": "3 %1",)"
+                                                           R"("Edit_BrickPrice": "95 %1", "Edit_BrickWeight": "22 %1")")
+                                                .arg(longText)
+                                                .toUtf8())));
+        const QString pdf = Path(QStringLiteral("long.pdf"));
+        const CliRun run = RunTessarin({QStringLiteral("--report"), estimate, QStringLiteral("--pdf"), pdf});
+        QCOMPARE(run.exitCode, 0);
+        QString failure;
+        const auto read = print_check::PdfWords(pdf, &failure);
+        QVERIFY2(read, qPrintable(failure));
+        const auto& [pages, words] = *read;
+        QCOMPARE(pages.size(), 2);
+        QStringList all;
+        for (int page = 1; page <= 2; ++page) {
+            QList<print_check::Word> onPage;
+            for (const print_check::Word& word : words) {
+                if (word.page == page)
+                    onPage << word;
+            }
+            const QStringList lines = print_check::LinesOf(onPage);
+            QCOMPARE(lines.first(), QStringLiteral("Расчет стен из арболитовых блоков"));
+            QVERIFY2(lines.contains(QStringLiteral("Страница %1 из 2").arg(page)), qPrintable(lines.join(u'\n')));
+            for (const print_check::Word& word : onPage)
+                QVERIFY2(word.yMax <= pages[0].height - 20, qPrintable(word.text));
+            all += lines;
+        }
+        // Every line of the report is there, whole.
+        for (const QString& line :
+             QString::fromUtf8(RunTessarin({QStringLiteral("--report"), estimate}).out).split(u'\n')) {
+            if (!line.isEmpty())
+                QVERIFY2(all.contains(line), qPrintable(line));
+        }
     }
 
     // An empty pane saves as an empty text file.

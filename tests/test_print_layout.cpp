@@ -17,41 +17,6 @@ using namespace print_check;
 
 namespace {
 
-// A word of a PDF page with its box in points, as pdftotext -bbox gives it.
-struct Word {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-struct PageBox {
-    double width, height;
-};
-
-std::optional<std::pair<QList<PageBox>, QList<Word>>> PdfWords(const QString& path, QString* failure)
-{
-    const auto html = Run(
-        QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}, failure);
-    if (!html)
-        return std::nullopt;
-    const QString text = QString::fromUtf8(*html);
-    static const QRegularExpression pageOrWord(QStringLiteral(
-        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<PageBox> pages;
-    QList<Word> words;
-    for (auto match = pageOrWord.globalMatch(text); match.hasNext();) {
-        const auto m = match.next();
-        if (!m.captured(1).isEmpty())
-            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-        else
-            words.push_back({static_cast<int>(pages.size()), m.captured(3).toDouble(), m.captured(4).toDouble(),
-                             m.captured(5).toDouble(), m.captured(6).toDouble(), m.captured(7)});
-    }
-    return std::pair{pages, words};
-}
-
 // A report pane as the window has it: plain text in Tahoma 16 px.
 struct Pane {
     QTextEdit edit;
