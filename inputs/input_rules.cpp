@@ -34,8 +34,7 @@ bool IsEnabled(const WindowInputs& inputs, Input input)
 
 namespace {
 
-template <std::size_t N, class Preset>
-const Preset* PresetAt(const std::array<Preset, N>& presets, int index)
+template <std::size_t N, class Preset> const Preset* PresetAt(const std::array<Preset, N>& presets, int index)
 {
     // Item 0 is the user's own sizes; item i is preset i - 1.
     if (index < 1 || index > static_cast<int>(N))

@@ -51,43 +51,102 @@ CalcInputs ToCalcInputs(const WindowInputs& inputs)
     for (const InputSpec& spec : kWindowInputs) {
         const Input id = spec.id;
         switch (id) {
-        case Input::Edit_b: in.length = inputs.text(id); break;
-        case Input::Edit_a: in.width = inputs.text(id); break;
-        case Input::Edit_h: in.height = inputs.text(id); break;
-        case Input::CheckBox_S: in.envelopeTotalMode = inputs.checked(id); break;
-        case Input::Edit_S: in.totalArea = inputs.text(id); break;
+        case Input::Edit_b:
+            in.length = inputs.text(id);
+            break;
+        case Input::Edit_a:
+            in.width = inputs.text(id);
+            break;
+        case Input::Edit_h:
+            in.height = inputs.text(id);
+            break;
+        case Input::CheckBox_S:
+            in.envelopeTotalMode = inputs.checked(id);
+            break;
+        case Input::Edit_S:
+            in.totalArea = inputs.text(id);
+            break;
 
         // The block list's preset stands in the block's edits, which are read.
-        case Input::ComboBox_Brick: break;
-        case Input::Edit_BrickLong: in.blockLength = inputs.text(id); break;
-        case Input::Edit_BrickWidth: in.blockWidth = inputs.text(id); break;
-        case Input::Edit_BrickHeight: in.blockHeight = inputs.text(id); break;
-        case Input::Edit_BrickWeight: in.blockWeight = inputs.text(id); break;
-        case Input::Edit_BrickPrice: in.blockPrice = inputs.text(id); break;
-        case Input::ComboBox_WallThickness: in.wallThickness = inputs.itemText(id); break;
-        case Input::ComboBox_SolutionThickness: in.jointThickness = inputs.itemText(id); break;
-        case Input::ComboBox_Masonrymesh: in.meshIndex = inputs.index(id); break;
+        case Input::ComboBox_Brick:
+            break;
+        case Input::Edit_BrickLong:
+            in.blockLength = inputs.text(id);
+            break;
+        case Input::Edit_BrickWidth:
+            in.blockWidth = inputs.text(id);
+            break;
+        case Input::Edit_BrickHeight:
+            in.blockHeight = inputs.text(id);
+            break;
+        case Input::Edit_BrickWeight:
+            in.blockWeight = inputs.text(id);
+            break;
+        case Input::Edit_BrickPrice:
+            in.blockPrice = inputs.text(id);
+            break;
+        case Input::ComboBox_WallThickness:
+            in.wallThickness = inputs.itemText(id);
+            break;
+        case Input::ComboBox_SolutionThickness:
+            in.jointThickness = inputs.itemText(id);
+            break;
+        case Input::ComboBox_Masonrymesh:
+            in.meshIndex = inputs.index(id);
+            break;
 
-        case Input::CSpinEdit_FrontCount: in.gables.count = inputs.count(id); break;
-        case Input::Edit_FrontWidth: in.gables.width = inputs.text(id); break;
-        case Input::Edit_FrontLong: in.gables.height = inputs.text(id); break;
-        case Input::CheckBox_FrontS: in.gables.totalChecked = inputs.checked(id); break;
-        case Input::Edit_FrontS: in.gables.total = inputs.text(id); break;
+        case Input::CSpinEdit_FrontCount:
+            in.gables.count = inputs.count(id);
+            break;
+        case Input::Edit_FrontWidth:
+            in.gables.width = inputs.text(id);
+            break;
+        case Input::Edit_FrontLong:
+            in.gables.height = inputs.text(id);
+            break;
+        case Input::CheckBox_FrontS:
+            in.gables.totalChecked = inputs.checked(id);
+            break;
+        case Input::Edit_FrontS:
+            in.gables.total = inputs.text(id);
+            break;
 
-        case Input::CSpinEdit_WindowCount: in.windows.count = inputs.count(id); break;
+        case Input::CSpinEdit_WindowCount:
+            in.windows.count = inputs.count(id);
+            break;
         // A window or door preset stands in the size edits, which are read.
-        case Input::ComboBox_Window: break;
-        case Input::Edit_WindowWidth: in.windows.width = inputs.text(id); break;
-        case Input::Edit_WindowHeight: in.windows.height = inputs.text(id); break;
-        case Input::CheckBox_WindowS: in.windows.totalChecked = inputs.checked(id); break;
-        case Input::Edit_WindowS: in.windows.total = inputs.text(id); break;
+        case Input::ComboBox_Window:
+            break;
+        case Input::Edit_WindowWidth:
+            in.windows.width = inputs.text(id);
+            break;
+        case Input::Edit_WindowHeight:
+            in.windows.height = inputs.text(id);
+            break;
+        case Input::CheckBox_WindowS:
+            in.windows.totalChecked = inputs.checked(id);
+            break;
+        case Input::Edit_WindowS:
+            in.windows.total = inputs.text(id);
+            break;
 
-        case Input::CSpinEdit_DoorCount: in.doors.count = inputs.count(id); break;
-        case Input::ComboBox_Door: break;
-        case Input::Edit_DoorWidth: in.doors.width = inputs.text(id); break;
-        case Input::Edit_DoorHeight: in.doors.height = inputs.text(id); break;
-        case Input::CheckBox_DoorS: in.doors.totalChecked = inputs.checked(id); break;
-        case Input::Edit_DoorS: in.doors.total = inputs.text(id); break;
+        case Input::CSpinEdit_DoorCount:
+            in.doors.count = inputs.count(id);
+            break;
+        case Input::ComboBox_Door:
+            break;
+        case Input::Edit_DoorWidth:
+            in.doors.width = inputs.text(id);
+            break;
+        case Input::Edit_DoorHeight:
+            in.doors.height = inputs.text(id);
+            break;
+        case Input::CheckBox_DoorS:
+            in.doors.totalChecked = inputs.checked(id);
+            break;
+        case Input::Edit_DoorS:
+            in.doors.total = inputs.text(id);
+            break;
         }
     }
     return in;
