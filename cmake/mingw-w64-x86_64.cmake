@@ -32,9 +32,10 @@ endif()
 
 # Boost is header-only here, so the host's headers serve. They are reached
 # through a folder that holds nothing else, so that no glibc header from
-# /usr/include comes before MinGW's.
+# /usr/include comes before MinGW's. Only a build makes that folder, not a
+# script that reads this file for its settings (cmake/ToolchainSettings.cmake).
 get_property(tessarin_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
-if(NOT tessarin_in_try_compile AND EXISTS /usr/include/boost/version.hpp)
+if(NOT tessarin_in_try_compile AND NOT CMAKE_SCRIPT_MODE_FILE AND EXISTS /usr/include/boost/version.hpp)
     set(tessarin_boost_only "${CMAKE_BINARY_DIR}/host-boost")
     if(NOT EXISTS "${tessarin_boost_only}/boost")
         file(MAKE_DIRECTORY "${tessarin_boost_only}")

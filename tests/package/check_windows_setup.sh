@@ -6,13 +6,14 @@
 #
 # SETUP_EXE is named tessarin-VERSION-setup.exe, as scripts/make-windows-setup
 # names it; the installed program must show that VERSION in its caption.
-# WORK_DIR gets a fresh Wine prefix with its own HOME and a private Xvfb;
-# the prefix's wineserver and the Xvfb are stopped whatever happens.
-# Needs wine64, xvfb and x11-utils (xwininfo).
+# WORK_DIR gets a fresh Wine session (tests/windows/wine-session: the
+# prefix, its home and a private X server), stopped whatever happens. WINE
+# and WINESERVER may name the Wine to use. Needs wine64, xvfb and x11-utils
+# (xwininfo).
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-    sed -n '2,11p' "$0" >&2
+    sed -n '2,12p' "$0" >&2
     exit 2
 fi
 setup=$(realpath "$1")
@@ -25,26 +26,13 @@ version=${BASH_REMATCH[1]}
 title="Tessarin. Версия $version"
 
 work=$(realpath -m "$2")
-rm -rf "${work:?}/prefix" "${work:?}/home" "${work:?}/run" "${work:?}/tmp"
-mkdir -p "$work/home" "$work/run" "$work/tmp"
-chmod 700 "$work/run"
-# TMPDIR: the wineserver's folder too stays here.
-export WINEPREFIX=$work/prefix HOME=$work/home XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
-export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
-export WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe,mscoree,mshtml=d'
+session=$(dirname "$(realpath "$0")")/../windows/wine-session
+prefix=$work/prefix
 # xwininfo prints the Cyrillic caption only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
-xvfb_pid=
 cleanup() {
-    "$wineserver" -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    "$session" stop "$prefix" >/dev/null || true
 }
 trap cleanup EXIT
 trap 'exit 130' INT
@@ -69,7 +57,7 @@ wait_for() {
 }
 # A setup that waits for an answer nobody gives ends as a timeout (124).
 run() {
-    timeout 120 "$wine" "$@"
+    timeout 120 "$session" run "$prefix" "$@"
 }
 # expect_refusal WHAT PROGRAM ARGUMENTS...: the program must fail, not hang.
 expect_refusal() {
@@ -81,7 +69,7 @@ expect_refusal() {
     fi
 }
 
-drive_c=$WINEPREFIX/drive_c
+drive_c=$prefix/drive_c
 install_dir=$drive_c/'Program Files/Tessarin'
 shortcut=$drive_c/'ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarin.lnk'
 win_dir='C:\Program Files\Tessarin'
@@ -144,20 +132,12 @@ app_gone() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
 
-xvfb_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended, see $work/xvfb.log"
-    test -s "$work/display"
-}
-
-step "Xvfb and a fresh Wine prefix in $work"
-# Xvfb writes its display number once it accepts connections.
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 "Xvfb to start" xvfb_ready
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-timeout 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed, see $work/wineboot.log"
+step "a fresh Wine session in $work"
+"$session" stop "$prefix" >/dev/null || true
+rm -rf "${prefix:?}" "$prefix.session"
+"$session" start "$prefix" || fail "the Wine session did not start"
+# Its display and its server, for xwininfo and wineserver below.
+. "$prefix.env"
 
 step "refuses Windows 7"
 run winecfg /v win7 || fail "cannot set the prefix to Windows 7"
@@ -202,7 +182,7 @@ quiet=$(reg_value "$entry" QuietUninstallString)
 read -ra arguments <<<"${BASH_REMATCH[2]}"
 run "${BASH_REMATCH[1]}" "${arguments[@]}" || fail "the uninstaller ended with status $?"
 # It has started its copy in TEMP and returned; the copy does the work.
-timeout 120 "$wineserver" -w || fail "the uninstaller had not ended after 120 s"
+timeout 120 "$WINESERVER" -w || fail "the uninstaller had not ended after 120 s"
 [ ! -e "$install_dir" ] || fail "$install_dir is left: $(find "$install_dir" | head -n 5 | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the Start-menu shortcut is left"
 [ -z "$(tessarin_entries)" ] || fail "an uninstall entry is left"
