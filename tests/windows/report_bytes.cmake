@@ -2,7 +2,9 @@
 # Linux build's tessarin on the same estimate files: the same standard
 # output and standard error, byte for byte (no CR LF), and the same exit
 # status. Each file is named relatively, from its folder, so that messages
-# that name it read the same.
+# that name it read the same. Then the estimate sheet: for each estimate
+# that gives a report, the Windows program's PDF (--pdf) has the pages and
+# reads back (pdftotext, in the order it was drawn) as the Linux one's.
 #   cmake -DLINUX_PROGRAM=tessarin -DWINE=wine64 -DWINDOWS_PROGRAM=tessarin.exe -DESTIMATES=DIR -DOUT=DIR -P report_bytes.cmake
 if(NOT EXISTS "${LINUX_PROGRAM}")
     message(FATAL_ERROR "No Linux build at ${LINUX_PROGRAM}: cmake --build --preset default --target tessarin")
@@ -33,7 +35,50 @@ foreach(name IN LISTS estimates)
         endif()
     endforeach()
     message(STATUS "${name}: exit status ${status_linux} on both")
+    set(report_status_${name} ${status_linux})
 endforeach()
+
+find_program(PDFTOTEXT pdftotext)
+find_program(PDFINFO pdfinfo)
+if(NOT PDFTOTEXT OR NOT PDFINFO)
+    message(FATAL_ERROR "pdftotext and pdfinfo are missing (poppler-utils)")
+endif()
+set(sheets 0)
+foreach(name IN LISTS estimates)
+    if(NOT report_status_${name} MATCHES "^(0|3)$")
+        continue()
+    endif()
+    foreach(side IN ITEMS linux windows)
+        set(pdf "${OUT}/${name}.${side}.pdf")
+        if(side STREQUAL "linux")
+            set(command "${LINUX_PROGRAM}" --report "${name}" --pdf "${pdf}")
+        else()
+            # Wine's drive for the Linux file system.
+            set(command "${WINE}" "${WINDOWS_PROGRAM}" --report "${name}" --pdf "Z:${pdf}")
+        endif()
+        # One date on both sides.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1769947200 ${command}
+                        WORKING_DIRECTORY "${ESTIMATES}" OUTPUT_QUIET ERROR_QUIET)
+        execute_process(COMMAND "${PDFTOTEXT}" -raw -enc UTF-8 "${pdf}" "${pdf}.txt" RESULT_VARIABLE text_read)
+        execute_process(COMMAND "${PDFINFO}" "${pdf}" OUTPUT_VARIABLE info RESULT_VARIABLE info_read)
+        string(REGEX MATCH "Pages: +[0-9]+" pages_${side} "${info}")
+        if(NOT text_read EQUAL 0 OR NOT info_read EQUAL 0)
+            list(APPEND differ "${name}: the ${side} sheet ${pdf} does not read back")
+        endif()
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${name}.linux.pdf.txt"
+                            "${OUT}/${name}.windows.pdf.txt" RESULT_VARIABLE same)
+    if(NOT same STREQUAL "0")
+        list(APPEND differ "${name}: the sheets read back differently (${OUT}/${name}.*.pdf.txt)")
+    endif()
+    if(NOT pages_linux STREQUAL pages_windows)
+        list(APPEND differ "${name}: ${pages_linux} on Linux, ${pages_windows} on Windows")
+    endif()
+    math(EXPR sheets "${sheets} + 1")
+endforeach()
+if(sheets LESS 5)
+    message(FATAL_ERROR "Only ${sheets} estimate files gave a sheet")
+endif()
 list(LENGTH estimates count)
 if(count LESS 10)
     message(FATAL_ERROR "Only ${count} estimate files in ${ESTIMATES}")
