@@ -1083,11 +1083,8 @@ private slots:
         QSKIP("poppler's tools that read the PDFs back are Linux programs; the PDFs are checked on Linux");
 #endif
         if (const QString tool = print_check::MissingTool({QStringLiteral("pdftotext"), QStringLiteral("pdfinfo")});
-            !tool.isEmpty()) {
-            if (print_check::UnderCi())
-                QFAIL(qPrintable(tool + QStringLiteral(" is missing")));
-            QSKIP(qPrintable(tool + QStringLiteral(" is missing")));
-        }
+            !tool.isEmpty())
+            PRINT_CHECK_UNAVAILABLE(tool + QStringLiteral(" is missing"));
         const QString longText = QStringLiteral("1234567890 ").repeated(60).trimmed();
         const QString estimate = Path(QStringLiteral("long.tessarin"));
         QVERIFY(

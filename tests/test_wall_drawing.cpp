@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "wall_drawing.h"
+#include "window_inputs.h"
 
 using tessarin::CalcInputs;
 using tessarin::Label;
@@ -30,26 +31,7 @@ const std::string kNoteMesh = "Ряды с кладочной сеткой вы�
 const std::string kNoteUnits = "Размеры в метрах";
 
 // The window's texts and states right after start-up.
-CalcInputs StartUpInputs()
-{
-    CalcInputs in;
-    in.length = "7";
-    in.width = "8";
-    in.height = "3";
-    in.totalArea = "0";
-    in.gables = {0, "0", "0", "0", false};
-    in.windows = {0, "0", "0", "0", false};
-    in.doors = {0, "0", "0", "0", false};
-    in.wallThickness = "0,5";
-    in.jointThickness = "10";
-    in.blockLength = "500";
-    in.blockWidth = "150";
-    in.blockHeight = "250";
-    in.blockWeight = "11.5";
-    in.blockPrice = "0";
-    in.meshIndex = 5;
-    return in;
-}
+CalcInputs StartUpInputs() { return tessarin::ToCalcInputs(tessarin::WindowInputs()); }
 
 CalcInputs StartUpWith(const std::function<void(CalcInputs&)>& change)
 {
