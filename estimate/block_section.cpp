@@ -120,8 +120,8 @@ const LineSpec kLines[] = {
 
 bool IsQuotedSum(std::string_view line)
 {
-    for (const LineSpec& spec : kLines) {
-        if (spec.quoted && line.starts_with(spec.label))
+    for (const LineSpec& entry : kLines) {
+        if (entry.quoted && line.starts_with(entry.label))
             return true;
     }
     return false;

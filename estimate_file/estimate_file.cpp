@@ -113,7 +113,7 @@ void CheckOpeningGroups(const WindowInputs& inputs, const QString& fileName)
         const std::optional<Input> count = Member(group.id, Role::Count);
         if (check && count && inputs.checked(*check) && inputs.count(*count) == 0)
             Fail(fileName, QStringLiteral("\"%1\" отмечен, а количество \"%2\" равно 0")
-                               .arg(QLatin1String(Spec(*check).name), QLatin1String(Spec(*count).name)));
+                               .arg(QLatin1String(RowOf(*check).name), QLatin1String(RowOf(*count).name)));
     }
 }
 
@@ -157,7 +157,7 @@ WindowInputs ParseEstimate(const QByteArray& bytes, const QString& fileName)
         const std::optional<Input> input = FindInput(field.key().toStdString());
         if (!input)
             Fail(fileName, QStringLiteral("неизвестное поле ввода \"%1\"").arg(Shown(field.key())));
-        inputs.set(*input, ReadInput(Spec(*input), field.value(), fileName));
+        inputs.set(*input, ReadInput(RowOf(*input), field.value(), fileName));
     }
     CheckOpeningGroups(inputs, fileName);
     return inputs;

@@ -14,18 +14,18 @@ bool IsOpen(const WindowInputs& inputs, Group group)
 
 bool IsEnabled(const WindowInputs& inputs, Input input)
 {
-    const InputSpec& spec = Spec(input);
-    const std::optional<Input> check = Member(spec.group, Role::TotalCheck);
+    const InputSpec& row = RowOf(input);
+    const std::optional<Input> check = Member(row.group, Role::TotalCheck);
     const bool total = check && inputs.checked(*check);
-    switch (spec.role) {
+    switch (row.role) {
     case Role::Plain:
         return true;
     case Role::Count:
         return !total;
     case Role::Size:
-        return IsOpen(inputs, spec.group) && !total;
+        return IsOpen(inputs, row.group) && !total;
     case Role::TotalCheck:
-        return IsOpen(inputs, spec.group);
+        return IsOpen(inputs, row.group);
     case Role::Total:
         return total;
     }

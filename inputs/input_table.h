@@ -210,7 +210,7 @@ inline constexpr auto kWindowInputs = [] {
 
 inline constexpr std::size_t kInputCount = kWindowInputs.size();
 
-constexpr const InputSpec& Spec(Input input) { return kWindowInputs[static_cast<std::size_t>(input)]; }
+constexpr const InputSpec& RowOf(Input input) { return kWindowInputs[static_cast<std::size_t>(input)]; }
 
 // The input a control's name names, if any.
 std::optional<Input> FindInput(std::string_view name);

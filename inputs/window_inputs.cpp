@@ -35,7 +35,7 @@ std::int32_t WindowInputs::count(Input input) const { return ReadCountText(text(
 
 std::string WindowInputs::itemText(Input input) const
 {
-    const auto& items = Spec(input).items;
+    const auto& items = RowOf(input).items;
     const int selected = index(input);
     if (selected < 0 || static_cast<std::size_t>(selected) >= items.size())
         return {};
@@ -48,8 +48,8 @@ std::string WindowInputs::itemText(Input input) const
 CalcInputs ToCalcInputs(const WindowInputs& inputs)
 {
     CalcInputs in;
-    for (const InputSpec& spec : kWindowInputs) {
-        const Input id = spec.id;
+    for (const InputSpec& row : kWindowInputs) {
+        const Input id = row.id;
         switch (id) {
         case Input::Edit_b:
             in.length = inputs.text(id);

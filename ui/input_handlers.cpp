@@ -98,7 +98,7 @@ void TFormCalc::ComboBox_DoorChange(QObject*) { WritePreset(Input::ComboBox_Door
 // raises no change event, so the edits are filled by FormCreate.
 void TFormCalc::FillBlockList()
 {
-    const tessarin::InputSpec& list = tessarin::Spec(Input::ComboBox_Brick);
+    const tessarin::InputSpec& list = tessarin::RowOf(Input::ComboBox_Brick);
     ComboBox_Brick->clear();
     for (const char* item : list.items)
         ComboBox_Brick->addItem(QString::fromUtf8(item));

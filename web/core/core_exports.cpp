@@ -250,7 +250,7 @@ void AppendPresets(std::string& out)
                 if (out.back() != '[')
                     out += ',';
                 out += '{';
-                AppendField(out, "input", Spec(write.input).name);
+                AppendField(out, "input", RowOf(write.input).name);
                 out += ',';
                 AppendField(out, "text", write.text);
                 out += '}';

@@ -141,7 +141,7 @@ WindowInputs ReadInputsObject(const JsonValue& object)
         const std::optional<Input> input = FindInput(ToUtf8(member.key));
         if (!input)
             Fail("неизвестное поле ввода " + Quoted(Shown(member.key)));
-        inputs.set(*input, ReadInput(Spec(*input), member.value));
+        inputs.set(*input, ReadInput(RowOf(*input), member.value));
     }
     return inputs;
 }
@@ -155,7 +155,7 @@ void CheckOpeningGroups(const WindowInputs& inputs)
         const std::optional<Input> check = Member(group.id, Role::TotalCheck);
         const std::optional<Input> count = Member(group.id, Role::Count);
         if (check && count && inputs.checked(*check) && inputs.count(*count) == 0)
-            Fail(Quoted(Spec(*check).name) + " отмечен, а количество " + Quoted(Spec(*count).name) + " равно 0");
+            Fail(Quoted(RowOf(*check).name) + " отмечен, а количество " + Quoted(RowOf(*count).name) + " равно 0");
     }
 }
 
