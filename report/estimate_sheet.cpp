@@ -16,47 +16,21 @@
 #include "estimate_file.h"
 #include "exception.h"
 #include "input_rules.h"
+#include "inputs_that_took_part.h"
 #include "site_address.h"
 #include "version_text.h"
 #include "wall_drawing.h"
 
 namespace tessarin {
 
-namespace {
-
-// A count as the calculation reads it (a text that is not a count is 0, as
-// the window makes it), a list by its item, an edit as typed.
-QString ValueText(const WindowInputs& inputs, const InputSpec& input)
-{
-    switch (input.kind) {
-    case InputKind::List:
-        return QString::fromStdString(inputs.itemText(input.id));
-    case InputKind::Count:
-        return QString::number(inputs.count(input.id));
-    case InputKind::Edit:
-    case InputKind::Check:
-        break;
-    }
-    return QString::fromStdString(inputs.text(input.id));
-}
-
-} // namespace
-
 std::vector<SheetGroup> SheetGroups(const WindowInputs& inputs)
 {
     std::vector<SheetGroup> groups;
-    for (const InputGroup& group : kInputGroups) {
-        SheetGroup sheet{QString::fromUtf8(group.title), {}};
-        const std::optional<Input> check = Member(group.id, Role::TotalCheck);
-        const bool total = check && inputs.checked(*check);
-        const bool open = IsOpen(inputs, group.id);
-        for (const InputSpec& input : group.Inputs()) {
-            const bool shown = input.role == Role::Count ||
-                               (input.role != Role::TotalCheck && open && (input.role == Role::Total) == total);
-            if (shown)
-                sheet.entries.push_back(
-                    {QString::fromUtf8(input.label), ValueText(inputs, input), QString::fromUtf8(input.unit)});
-        }
+    for (const TookPartGroup& group : InputsThatTookPart(inputs)) {
+        SheetGroup sheet{QString::fromStdString(group.title), {}};
+        for (const TookPartEntry& entry : group.entries)
+            sheet.entries.push_back({QString::fromStdString(entry.label), QString::fromStdString(entry.value),
+                                     QString::fromStdString(entry.unit)});
         groups.push_back(std::move(sheet));
     }
     return groups;

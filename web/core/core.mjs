@@ -78,6 +78,10 @@ export async function openCore(createModule, options = {}) {
         },
         // The file's text for the inputs.
         writeEstimate: (inputs) => call(module._tessarin_write_estimate, { inputs }),
+        // What the printed sheet lists of a shown calculation: { groups:
+        // [{ title, entries: [{ label, value, unit }] }], quoted: [bool a line] },
+        // the inputs that took part and the report lines a seller quotes.
+        sheet: (inputs, lines) => call(module._tessarin_sheet, { inputs, lines }),
     };
 }
 

@@ -14,7 +14,9 @@
 
 #include "estimate_json.h"
 #include "exception.h"
+#include "block_section.h"
 #include "input_rules.h"
+#include "inputs_that_took_part.h"
 #include "json_document.h"
 #include "last_calculation.h"
 
@@ -304,6 +306,41 @@ void AppendComputed(std::string& out, const Computed& computed)
     out += '}';
 }
 
+// The printed sheet's parts that the page does not know: the inputs that
+// took part, grouped, and which report lines are the sums a seller quotes.
+void AppendSheet(std::string& out, const WindowInputs& inputs, const JsonValue& lines)
+{
+    out += "{\"groups\":[";
+    for (const TookPartGroup& group : InputsThatTookPart(inputs)) {
+        if (out.back() != '[')
+            out += ',';
+        out += '{';
+        AppendField(out, "title", group.title);
+        out += ",\"entries\":[";
+        for (const TookPartEntry& entry : group.entries) {
+            if (out.back() != '[')
+                out += ',';
+            out += '{';
+            AppendField(out, "label", entry.label);
+            out += ',';
+            AppendField(out, "value", entry.value);
+            out += ',';
+            AppendField(out, "unit", entry.unit);
+            out += '}';
+        }
+        out += "]}";
+    }
+    out += "],\"quoted\":[";
+    for (const JsonValue& line : lines.items) {
+        if (line.type != JsonValue::Type::String)
+            throw Exception("Запрос: строка отчета должна быть текстом");
+        if (out.back() != '[')
+            out += ',';
+        out += IsQuotedSum(ToUtf8(line.text)) ? "true" : "false";
+    }
+    out += "]}";
+}
+
 } // namespace
 
 } // namespace tessarin
@@ -367,5 +404,16 @@ TESSARIN_WEB_EXPORT char* tessarin_write_estimate(const char* request, std::size
         const WindowInputs inputs = RequestInputs(request, length);
         CheckOpeningGroups(inputs);
         AppendJsonString(out, WriteEstimateText(inputs));
+    });
+}
+
+// {"inputs": {...}, "lines": [...]}: what the printed sheet lists of a
+// shown calculation (the inputs that took part) and which of its lines are
+// banded.
+TESSARIN_WEB_EXPORT char* tessarin_sheet(const char* request, std::size_t length)
+{
+    return Answered([&](std::string& out) {
+        const JsonValue whole = Request(request, length);
+        AppendSheet(out, RequestInputs(request, length), Field(whole, u"lines", JsonValue::Type::Array));
     });
 }
