@@ -8,6 +8,7 @@
 #include "error_report.h"
 #include "hint_timing.h"
 #include "qt_texts.h"
+#include "window_placement.h"
 
 namespace tessarin {
 
@@ -21,6 +22,7 @@ void SetUpApplication(QApplication& application)
 
 void ShowWindow(TFormCalc& form, const QString& estimateFile)
 {
+    PlaceOnScreen(form);
     form.show();
     if (!estimateFile.isEmpty())
         RunGuarded(&form, [&] { form.OpenEstimate(estimateFile); });

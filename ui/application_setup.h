@@ -16,7 +16,8 @@ void SetUpApplication(QApplication& application);
 
 // Shows the window and opens the estimate file named on the command line,
 // if any, as Ctrl+O opens one: a file that cannot be opened shows its box
-// and leaves the window at its start-up values.
+// and leaves the window at its start-up values. The window opens at its
+// design position, or as near it as keeps it whole on the screen.
 void ShowWindow(TFormCalc& form, const QString& estimateFile);
 
 } // namespace tessarin
