@@ -66,6 +66,9 @@ export async function openCore(createModule, options = {}) {
         rules: (inputs) => call(module._tessarin_rules, { inputs }),
         // The count field's text once the field is left.
         countOnLeaving: (text) => call(module._tessarin_count_on_leaving, { text }),
+        // The count field's text after a change: one that is not a count is
+        // "0" (the field keeps any count as typed until it is left).
+        countNormalised: (text) => call(module._tessarin_count_normalised, { text }),
         // One Calculate: { shown: { inputs, lines, fault } or null, fault },
         // a fault being { kind, message } or null.
         calculate: (inputs) => call(module._tessarin_calculate, { inputs }),

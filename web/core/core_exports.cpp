@@ -15,6 +15,7 @@
 #include "estimate_json.h"
 #include "exception.h"
 #include "block_section.h"
+#include "count_text.h"
 #include "input_rules.h"
 #include "inputs_that_took_part.h"
 #include "json_document.h"
@@ -372,6 +373,17 @@ TESSARIN_WEB_EXPORT char* tessarin_count_on_leaving(const char* request, std::si
     return Answered([&](std::string& out) {
         const JsonValue& text = Field(Request(request, length), u"text", JsonValue::Type::String);
         AppendJsonString(out, CountTextOnLeaving(ToUtf8(text.text)));
+    });
+}
+
+// {"text": "..."}: the count field's text after a change of it, as the
+// window's field keeps it: a text that is not a count becomes "0", any
+// count stays as typed (bounds are for leaving the field).
+TESSARIN_WEB_EXPORT char* tessarin_count_normalised(const char* request, std::size_t length)
+{
+    return Answered([&](std::string& out) {
+        const std::string text = ToUtf8(Field(Request(request, length), u"text", JsonValue::Type::String).text);
+        AppendJsonString(out, ReadCountText(text) ? text : std::string("0"));
     });
 }
 
