@@ -269,6 +269,13 @@ function download(name, text, type) {
 }
 const baseName = () => (estimateName === '' ? 'Расчет' : estimateName.replace(/\.tessarin$/i, ''));
 
+// Each file taken, read or refused, is counted on the page's root element
+// (data-opened), so that whoever drives the page knows when it is done.
+function countOpened() {
+    const root = document.documentElement;
+    root.dataset.opened = String(Number(root.dataset.opened ?? 0) + 1);
+}
+
 async function openEstimate(file) {
     let inputs;
     try {
@@ -277,6 +284,7 @@ async function openEstimate(file) {
         if (!(error instanceof CoreError))
             throw error;
         showAlert(error.message);
+        countOpened();
         return;
     }
     showAlert('');
@@ -285,6 +293,7 @@ async function openEstimate(file) {
     showReport(null);
     estimateName = file.name;
     showStatus(`Открыт расчет ${file.name}`);
+    countOpened();
 }
 
 const picker = byId('FileOpen');
