@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -762,6 +763,46 @@ private slots:
         QCOMPARE(asker_.requests.size(), 4);
         QVERIFY(asker_.requests.last().purpose == tessarin::FileNameRequest::Purpose::Open);
         QCOMPARE(w_->Form().EstimateFile(), first);
+    }
+
+    // Before a file was opened or saved, the dialogs start in Documents
+    // where it exists, else in the home folder; then beside the file.
+    void dialogsStartInDocuments()
+    {
+        // A home of the test's own, in which it makes Documents.
+        const QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+
+        QVERIFY(w_->Show());
+        w_->Click(QStringLiteral("ButtonCalc"));
+        const auto suggestions = [&] {
+            asker_.requests.clear();
+            asker_.answer = QString();
+            QTest::keyClick(&w_->Form(), Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(&w_->Form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            w_->Form().findChild<QAction*>(QStringLiteral("ActionSaveReportText"))->trigger();
+            QStringList suggested;
+            for (const tessarin::FileNameRequest& request : asker_.requests)
+                suggested << request.suggested;
+            return suggested;
+        };
+        QCOMPARE(suggestions(), QStringList({home.path(), home.filePath(QStringLiteral("Расчет.tessarin")),
+                                             home.filePath(QStringLiteral("Расчет.txt"))}));
+
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(suggestions(), QStringList({documents, documents + QStringLiteral("/Расчет.tessarin"),
+                                             documents + QStringLiteral("/Расчет.txt")}));
+
+        const QString saved = Path(QStringLiteral("beside.tessarin"));
+        asker_.answer = saved;
+        QTest::keyClick(&w_->Form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w_->Form().EstimateFile(), saved);
+        const QString folder = QFileInfo(saved).path();
+        QCOMPARE(suggestions(), QStringList({folder, saved, folder + QStringLiteral("/beside.txt")}));
     }
 
     // A save that the disk refuses halfway leaves the previous file as it

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
@@ -46,18 +47,33 @@ QString TFormCalc::AskFor(tessarin::FileNameRequest::Purpose purpose, const QStr
     return askFileName_(this, {purpose, caption, filter, suffix, suggested});
 }
 
-// Beside the estimate file and named after it, or in the home folder.
+namespace {
+
+// Where the dialogs start before a file was opened or saved: the user's
+// Documents folder, as Windows programs start there, where it exists; else
+// the home folder.
+QDir StartFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QDir(documents);
+    return QDir::home();
+}
+
+} // namespace
+
+// Beside the estimate file and named after it, or in the start folder.
 QString TFormCalc::ReportFileSuggestion(const QString& suffix) const
 {
     if (estimateFile_.isEmpty())
-        return QDir::home().filePath(QStringLiteral("Расчет.") + suffix);
+        return StartFolder().filePath(QStringLiteral("Расчет.") + suffix);
     const QFileInfo estimate(estimateFile_);
     return estimate.dir().filePath(estimate.completeBaseName() + u'.' + suffix);
 }
 
 void TFormCalc::ActionOpenExecute(QObject*)
 {
-    const QString suggested = estimateFile_.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile_).path();
+    const QString suggested = estimateFile_.isEmpty() ? StartFolder().path() : QFileInfo(estimateFile_).path();
     const QString path = AskFor(tessarin::FileNameRequest::Purpose::Open, QStringLiteral("Открыть расчет"),
                                 kEstimateFilter, QString(), suggested);
     if (!path.isEmpty())
@@ -77,7 +93,7 @@ void TFormCalc::ActionSaveAsExecute(QObject*) { SaveEstimateAs(); }
 void TFormCalc::SaveEstimateAs()
 {
     const QString suggested =
-        estimateFile_.isEmpty() ? QDir::home().filePath(QStringLiteral("Расчет.tessarin")) : estimateFile_;
+        estimateFile_.isEmpty() ? StartFolder().filePath(QStringLiteral("Расчет.tessarin")) : estimateFile_;
     const QString path = AskFor(tessarin::FileNameRequest::Purpose::Save, QStringLiteral("Сохранить расчет"),
                                 kEstimateFilter, kEstimateSuffix, suggested);
     if (path.isEmpty())
