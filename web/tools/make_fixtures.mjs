@@ -1,7 +1,9 @@
 // Writes web/test/fixtures/desktop-answers.json: for each estimate file of
 // the web tests, the desktop's answer to "tessarin --report" and, for a
-// file the desktop reads, the bytes its writer saves of it. The web tests
-// check the core against these when the desktop is not built.
+// file the desktop reads, the bytes its writer saves of it; and
+// web/test/fixtures/desktop-sheets.json: the text of its PDF sheet for the
+// page's print test. The web tests check against these when the desktop is
+// not built.
 //   node web/tools/make_fixtures.mjs TESSARIN DESKTOP_SAVE
 
 import { spawnSync } from 'node:child_process';
@@ -11,6 +13,7 @@ import path from 'node:path';
 
 import { desktopAnswers, digest, fixturesFile } from '../test/support/answers.mjs';
 import { estimateFiles } from '../test/support/estimate_files.mjs';
+import { desktopSheets, sheetFiles, sheetLines, sheetsFile } from '../test/support/sheets.mjs';
 
 const [program, saver] = process.argv.slice(2);
 if (!program || !saver) {
@@ -47,3 +50,15 @@ const fixtures = {
 };
 fs.writeFileSync(fixturesFile, `${JSON.stringify(fixtures, null, 1)}\n`);
 console.log(`${Object.keys(entries).length} answers in ${path.relative(process.cwd(), fixturesFile)}`);
+
+// The PDF sheets, as text up to the drawing, for the page's printed sheet.
+const sheets = desktopSheets(program, sheetFiles());
+const sheetEntries = {};
+for (const file of sheetFiles())
+    sheetEntries[file.name] = { sha256: digest(file.bytes), text: sheetLines(sheets.get(file.name)).join('\n') + '\n' };
+fs.writeFileSync(sheetsFile, `${JSON.stringify({
+    about: 'The desktop\'s PDF sheet ("tessarin --report FILE --pdf OUT") of a few estimate files, read back ' +
+           'with pdftotext -raw: its lines up to the drawing, the date masked. Written by scripts/make-web-fixtures.',
+    files: sheetEntries,
+}, null, 1)}\n`);
+console.log(`${Object.keys(sheetEntries).length} sheets in ${path.relative(process.cwd(), sheetsFile)}`);
