@@ -25,4 +25,9 @@ volume and price, the mortar, the courses, the masonry mesh and the load on
 the foundation, from the size of the house, its gables, windows and doors.
 The window and its report are in Russian.")
 
+# The copyright file is checked as the package ships it: lintian checks its
+# format only in source packages.
+set(CPACK_TESSARIN_COPYRIGHT "${CMAKE_INSTALL_DATADIR}/doc/tessarin/copyright")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/tests/package/check_dep5.cmake")
+
 include(CPack)
