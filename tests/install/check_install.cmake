@@ -15,6 +15,8 @@
 #    entry is there.
 # 5. update-mime-database reads the file type, maps *.tessarin to it, and the
 #    desktop entry offers to open that type.
+# 6. The installed program works in every mode, with nothing of the build
+#    folder on its search path (tests/package/check_shipped_program.sh).
 cmake_minimum_required(VERSION 3.25)
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -111,6 +113,14 @@ endif()
 if(NOT result EQUAL 0 OR output MATCHES "[Ee]rror|[Ww]arning" OR NOT globs MATCHES ":application/x-tessarin-estimate:"
    OR NOT desktop_types MATCHES "^MimeType=(.*;)?application/x-tessarin-estimate[\\;]")
     list(APPEND failures "file type: update-mime-database ${result} ${output}; globs ${globs}; desktop ${desktop_types}")
+endif()
+
+# 6. The installed program itself.
+execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../package/check_shipped_program.sh" "${WORK_DIR}/shipped"
+                        "${root}/usr/bin/tessarin"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    list(APPEND failures "the installed program: ${output}${errors}")
 endif()
 
 if(failures)
