@@ -116,14 +116,29 @@ for (const group of table.groups) {
 
 // --- Values and rules ----------------------------------------------------
 
+// A text field drops line breaks from what it is given, which a window's
+// edit keeps (a file may hold them): such a text is kept beside the field
+// and stands for it until the field is typed in.
+const heldTexts = new Map(); // an input's name: its whole text
+
 function readInputs() {
     const inputs = {};
     for (const input of table.inputs) {
         const control = controls.get(input.name);
         inputs[input.name] = input.kind === 'Check' ? control.checked
-                           : input.kind === 'List' ? control.selectedIndex : control.value;
+                           : input.kind === 'List' ? control.selectedIndex
+                           : heldTexts.get(input.name) ?? control.value;
     }
     return inputs;
+}
+
+function setText(name, text) {
+    const control = controls.get(name);
+    control.value = text;
+    if (control.value === text)
+        heldTexts.delete(name);
+    else
+        heldTexts.set(name, text);
 }
 
 function showRules() {
@@ -140,9 +155,9 @@ function showRules() {
 // A count's text as the window's field keeps it after a change: a text
 // that is not a count becomes "0".
 function normaliseCount(control) {
-    const text = core.countNormalised(control.value);
-    if (text !== control.value)
-        control.value = text;
+    const text = core.countNormalised(heldTexts.get(control.id) ?? control.value);
+    if (text !== (heldTexts.get(control.id) ?? control.value))
+        setText(control.id, text);
 }
 
 // Every input's value (a missing one at its start-up value), the counts
@@ -156,7 +171,7 @@ function writeInputs(inputs) {
         else if (input.kind === 'List')
             control.selectedIndex = value;
         else
-            control.value = value;
+            setText(input.name, value);
         if (input.kind === 'Count')
             normaliseCount(control);
     }
@@ -165,6 +180,8 @@ function writeInputs(inputs) {
 
 for (const input of table.inputs) {
     const control = controls.get(input.name);
+    if (input.kind === 'Edit' || input.kind === 'Count')
+        control.addEventListener('input', () => heldTexts.delete(input.name));
     switch (input.kind) {
     case 'Check':
         control.addEventListener('change', showRules);
@@ -172,7 +189,7 @@ for (const input of table.inputs) {
     case 'List':
         control.addEventListener('change', () => {
             for (const write of presets[input.name][control.selectedIndex] ?? [])
-                controls.get(write.input).value = write.text;
+                setText(write.input, write.text);
             showRules();
         });
         break;
@@ -186,9 +203,10 @@ for (const input of table.inputs) {
         control.addEventListener('blur', () => {
             if (!document.hasFocus())
                 return;
-            const text = core.countOnLeaving(control.value);
-            if (text !== control.value) {
-                control.value = text;
+            const typed = heldTexts.get(input.name) ?? control.value;
+            const text = core.countOnLeaving(typed);
+            if (text !== typed) {
+                setText(input.name, text);
                 showRules();
             }
         });
