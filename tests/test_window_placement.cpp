@@ -27,11 +27,9 @@ private slots:
         QTest::newRow("just fits") << design << QRect(0, 0, 1381, 880) << QPoint(549, 309);
         QTest::newRow("off right and bottom") << design << QRect(0, 0, 1366, 728) << QPoint(534, 157);
         QTest::newRow("task bar on top") << design << QRect(0, 40, 1366, 728) << QPoint(534, 197);
-        QTest::newRow("task bar on the left") << QRect(20, 20, 832, 571) << QRect(60, 0, 1306, 768)
-                                              << QPoint(60, 20);
+        QTest::newRow("task bar on the left") << QRect(20, 20, 832, 571) << QRect(60, 0, 1306, 768) << QPoint(60, 20);
         QTest::newRow("off left and top") << QRect(-50, -20, 832, 571) << QRect(0, 0, 1920, 1080) << QPoint(0, 0);
-        QTest::newRow("wider and taller: caption stays in")
-            << design << QRect(0, 0, 800, 500) << QPoint(0, 0);
+        QTest::newRow("wider and taller: caption stays in") << design << QRect(0, 0, 800, 500) << QPoint(0, 0);
         QTest::newRow("taller only") << QRect(100, 100, 400, 900) << QRect(0, 0, 1024, 600) << QPoint(100, 0);
         QTest::newRow("screen left of the primary")
             << QRect(-100, 100, 832, 571) << QRect(-1280, 0, 1280, 1024) << QPoint(-832, 100);
@@ -60,8 +58,8 @@ private slots:
         const QRect frame = form.frameGeometry();
         const QRect designFrame(QPoint(549, 309), clientSize.grownBy(margins));
         qInfo("screen %dx%d available %d,%d %dx%d, scale %.2f; frame %d,%d %dx%d", form.screen()->size().width(),
-              form.screen()->size().height(), available.x(), available.y(), available.width(),
-              available.height(), form.devicePixelRatio(), frame.x(), frame.y(), frame.width(), frame.height());
+              form.screen()->size().height(), available.x(), available.y(), available.width(), available.height(),
+              form.devicePixelRatio(), frame.x(), frame.y(), frame.width(), frame.height());
         QCOMPARE(form.size(), clientSize);
         // Inside the available area; where it is wider or taller than the
         // area, its left or top edge is on the area's.
