@@ -3,6 +3,7 @@
 // .wasm as application/wasm, the modules as JavaScript), nothing else.
 //   node web/tools/serve.mjs FOLDER [PORT]   prints the address, serves until Ctrl-C
 
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -20,12 +21,15 @@ const types = {
     '.tessarin': 'application/octet-stream',
 };
 
-// root: the folder; port 0 takes a free one. Resolves to { url, close() }.
+// root: the folder; port 0 takes a free one. Resolves to { url, close(),
+// requests }: requests lists what was asked, { path, status }, in order.
 export function serve(root, port = 0) {
     const base = path.resolve(root);
     const sockets = new Set();
+    const requests = [];
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        response.on('finish', () => requests.push({ path: name, status: response.statusCode }));
         let file = path.join(base, name.endsWith('/') ? `${name}index.html` : name);
         if (!file.startsWith(base + path.sep))
             file = '';
@@ -35,10 +39,17 @@ export function serve(root, port = 0) {
                 response.end('not found');
                 return;
             }
-            response.writeHead(200, {
-                'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-                'Cache-Control': 'no-cache',
-            });
+            // Asked again, an unchanged file is not sent again, as static
+            // hosts do it.
+            const tag = `"${crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 16)}"`;
+            const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+                              'Cache-Control': 'no-cache', ETag: tag };
+            if (request.headers['if-none-match'] === tag) {
+                response.writeHead(304, headers);
+                response.end();
+                return;
+            }
+            response.writeHead(200, headers);
             response.end(request.method === 'HEAD' ? undefined : bytes);
         });
     });
@@ -51,6 +62,7 @@ export function serve(root, port = 0) {
         server.listen(port, '127.0.0.1', () => {
             resolve({
                 url: `http://127.0.0.1:${server.address().port}/`,
+                requests,
                 close: () => new Promise((done) => {
                     for (const socket of sockets)
                         socket.destroy();

@@ -219,10 +219,20 @@ for (const input of table.inputs) {
 let shown = null; // the calculation the report pane shows: { inputs, lines, fault }
 let reportShownOnce = false;
 
+// The sheet is only for paper: it is laid out when the report has been
+// shown, or at the latest before printing.
+let sheetStale = false;
+function sheetLater() {
+    if (sheetStale)
+        return;
+    sheetStale = true;
+    setTimeout(renderSheet, 0);
+}
+
 function showReport(calculation) {
     shown = calculation;
     reportPane.textContent = calculation ? calculation.lines.join('\n') : '';
-    renderSheet();
+    sheetLater();
     if (calculation && !reportShownOnce) {
         reportShownOnce = true;
         performance.mark('tessarin-first-report');
@@ -254,11 +264,16 @@ function calculate() {
 const form = byId('inputs');
 // On a phone the report stands under the form: a calculation asked for
 // there brings it into view.
+const narrow = window.matchMedia('(max-width: 48rem)');
 function calculateAndShow() {
     calculate();
-    const pane = reportPane.getBoundingClientRect();
-    if (pane.top >= window.innerHeight)
-        byId('alert').parentElement.scrollIntoView({ block: 'start' });
+    // Looked at once the report is laid out, not forcing a layout here.
+    if (narrow.matches) {
+        requestAnimationFrame(() => {
+            if (reportPane.getBoundingClientRect().top >= window.innerHeight)
+                byId('alert').parentElement.scrollIntoView({ block: 'start' });
+        });
+    }
 }
 form.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -405,6 +420,7 @@ const today = () => {
 // the report's lines, the sums a seller quotes banded, the fault after
 // them.
 function renderSheet() {
+    sheetStale = false;
     const sheet = byId('sheet');
     const parts = [
         element('h1', { textContent: sheetTitle }),

@@ -8,7 +8,10 @@ const files = ['@FILES@'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(cacheName)
-        .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' }))))
+        // Each file asked of the server again (no-cache): unchanged ones
+        // cost a "not modified", and a new version is never taken from a
+        // stale HTTP cache.
+        .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' }))))
         .then(() => self.skipWaiting()));
 });
 
