@@ -81,10 +81,13 @@ export async function openCore(createModule, options = {}) {
         },
         // The file's text for the inputs.
         writeEstimate: (inputs) => call(module._tessarin_write_estimate, { inputs }),
-        // What the printed sheet lists of a shown calculation: { groups:
-        // [{ title, entries: [{ label, value, unit }] }], quoted: [bool a line] },
-        // the inputs that took part and the report lines a seller quotes.
-        sheet: (inputs, lines) => call(module._tessarin_sheet, { inputs, lines }),
+        // What the printed sheet shows of a shown calculation beside its
+        // lines: { groups: [{ title, entries: [{ label, value, unit }] }],
+        // drawing, quoted: [bool a line] }, the inputs that took part, the
+        // drawing of the walls in metres ({ bounds, shapes: [{ kind, points }],
+        // labels: [{ anchor, text, orientation, side }], legend }, null after
+        // a fault or without a wall) and the report lines a seller quotes.
+        sheet: (inputs, lines, fault) => call(module._tessarin_sheet, { inputs, lines, fault }),
     };
 }
 

@@ -5,6 +5,8 @@
 // that could be allocated. Every exception is caught here: none may unwind
 // into the page's JavaScript.
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -12,14 +14,15 @@
 #include <string>
 #include <string_view>
 
-#include "estimate_json.h"
-#include "exception.h"
 #include "block_section.h"
 #include "count_text.h"
+#include "estimate_json.h"
+#include "exception.h"
 #include "input_rules.h"
 #include "inputs_that_took_part.h"
 #include "json_document.h"
 #include "last_calculation.h"
+#include "wall_drawing.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -309,8 +312,116 @@ void AppendComputed(std::string& out, const Computed& computed)
 
 // The printed sheet's parts that the page does not know: the inputs that
 // took part, grouped, and which report lines are the sums a seller quotes.
-void AppendSheet(std::string& out, const WindowInputs& inputs, const JsonValue& lines)
+void AppendNumber(std::string& out, double value)
 {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", std::isfinite(value) ? value : 0.0);
+    out += text;
+}
+
+void AppendPoint(std::string& out, const Point& point)
+{
+    out += '[';
+    AppendNumber(out, point.x);
+    out += ',';
+    AppendNumber(out, point.y);
+    out += ']';
+}
+
+const char* ShapeKindName(ShapeKind kind)
+{
+    switch (kind) {
+    case ShapeKind::Wall:
+        return "Wall";
+    case ShapeKind::Gable:
+        return "Gable";
+    case ShapeKind::Window:
+        return "Window";
+    case ShapeKind::Door:
+        return "Door";
+    case ShapeKind::Course:
+        return "Course";
+    case ShapeKind::MeshCourse:
+        return "MeshCourse";
+    }
+    return "";
+}
+
+const char* LabelSideName(LabelSide side)
+{
+    switch (side) {
+    case LabelSide::Below:
+        return "Below";
+    case LabelSide::Above:
+        return "Above";
+    case LabelSide::Left:
+        return "Left";
+    case LabelSide::Right:
+        return "Right";
+    }
+    return "";
+}
+
+// The drawing of the walls in metres, as the PDF sheet paints it: bounds,
+// shapes in painting order, dimension labels, legend notes; null when there
+// is none.
+void AppendDrawing(std::string& out, const std::optional<WallDrawing>& drawing)
+{
+    if (!drawing) {
+        out += "null";
+        return;
+    }
+    const Box& box = drawing->bounds;
+    out += "{\"bounds\":{\"left\":";
+    AppendNumber(out, box.left);
+    out += ",\"bottom\":";
+    AppendNumber(out, box.bottom);
+    out += ",\"right\":";
+    AppendNumber(out, box.right);
+    out += ",\"top\":";
+    AppendNumber(out, box.top);
+    out += "},\"shapes\":[";
+    for (const Shape& shape : drawing->shapes) {
+        if (out.back() != '[')
+            out += ',';
+        out += '{';
+        AppendField(out, "kind", ShapeKindName(shape.kind));
+        out += ",\"points\":[";
+        for (const Point& point : shape.points) {
+            if (out.back() != '[')
+                out += ',';
+            AppendPoint(out, point);
+        }
+        out += "]}";
+    }
+    out += "],\"labels\":[";
+    for (const Label& label : drawing->labels) {
+        if (out.back() != '[')
+            out += ',';
+        out += "{\"anchor\":";
+        AppendPoint(out, label.anchor);
+        out += ',';
+        AppendField(out, "text", label.text);
+        out += ',';
+        AppendField(out, "orientation", label.orientation == LabelOrientation::Vertical ? "Vertical" : "Horizontal");
+        out += ',';
+        AppendField(out, "side", LabelSideName(label.side));
+        out += '}';
+    }
+    out += "],\"legend\":[";
+    for (const std::string& note : drawing->legend) {
+        if (out.back() != '[')
+            out += ',';
+        AppendJsonString(out, note);
+    }
+    out += "]}";
+}
+
+void AppendSheet(std::string& out, const WindowInputs& inputs, const JsonValue& lines, bool faulted)
+{
+    // No drawing after a fault, as on the desktop's sheet: the inputs that
+    // stopped the calculation may describe no house at all.
+    const std::optional<WallDrawing> drawing = faulted ? std::nullopt : MakeWallDrawing(ToCalcInputs(inputs));
     out += "{\"groups\":[";
     for (const TookPartGroup& group : InputsThatTookPart(inputs)) {
         if (out.back() != '[')
@@ -331,7 +442,9 @@ void AppendSheet(std::string& out, const WindowInputs& inputs, const JsonValue& 
         }
         out += "]}";
     }
-    out += "],\"quoted\":[";
+    out += "],\"drawing\":";
+    AppendDrawing(out, drawing);
+    out += ",\"quoted\":[";
     for (const JsonValue& line : lines.items) {
         if (line.type != JsonValue::Type::String)
             throw Exception("Запрос: строка отчета должна быть текстом");
@@ -419,13 +532,14 @@ TESSARIN_WEB_EXPORT char* tessarin_write_estimate(const char* request, std::size
     });
 }
 
-// {"inputs": {...}, "lines": [...]}: what the printed sheet lists of a
-// shown calculation (the inputs that took part) and which of its lines are
-// banded.
+// {"inputs": {...}, "lines": [...], "fault": bool}: what the printed sheet
+// shows of a shown calculation beside its lines: the inputs that took
+// part, the drawing of the walls, and which lines are banded.
 TESSARIN_WEB_EXPORT char* tessarin_sheet(const char* request, std::size_t length)
 {
     return Answered([&](std::string& out) {
         const JsonValue whole = Request(request, length);
-        AppendSheet(out, RequestInputs(request, length), Field(whole, u"lines", JsonValue::Type::Array));
+        AppendSheet(out, RequestInputs(request, length), Field(whole, u"lines", JsonValue::Type::Array),
+                    Field(whole, u"fault", JsonValue::Type::Bool).boolean);
     });
 }

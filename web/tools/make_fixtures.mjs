@@ -13,7 +13,7 @@ import path from 'node:path';
 
 import { desktopAnswers, digest, fixturesFile } from '../test/support/answers.mjs';
 import { estimateFiles } from '../test/support/estimate_files.mjs';
-import { desktopSheets, sheetFiles, sheetLines, sheetsFile } from '../test/support/sheets.mjs';
+import { desktopSheets, sheetFiles, sheetsFile } from '../test/support/sheets.mjs';
 
 const [program, saver] = process.argv.slice(2);
 if (!program || !saver) {
@@ -55,10 +55,10 @@ console.log(`${Object.keys(entries).length} answers in ${path.relative(process.c
 const sheets = desktopSheets(program, sheetFiles());
 const sheetEntries = {};
 for (const file of sheetFiles())
-    sheetEntries[file.name] = { sha256: digest(file.bytes), text: sheetLines(sheets.get(file.name)).join('\n') + '\n' };
+    sheetEntries[file.name] = { sha256: digest(file.bytes), ...sheets.get(file.name) };
 fs.writeFileSync(sheetsFile, `${JSON.stringify({
     about: 'The desktop\'s PDF sheet ("tessarin --report FILE --pdf OUT") of a few estimate files, read back ' +
-           'with pdftotext -raw: its lines up to the drawing, the date masked. Written by scripts/make-web-fixtures.',
+           'with pdftotext -raw: its lines up to the drawing, the date masked, and the drawing\'s words sorted (null without one). Written by scripts/make-web-fixtures.',
     files: sheetEntries,
 }, null, 1)}\n`);
 console.log(`${Object.keys(sheetEntries).length} sheets in ${path.relative(process.cwd(), sheetsFile)}`);

@@ -428,7 +428,7 @@ function renderSheet() {
         element('p', { className: 'meta', textContent: about.siteAddress }),
     ];
     if (shown) {
-        const took = core.sheet(shown.inputs, shown.lines);
+        const took = core.sheet(shown.inputs, shown.lines, shown.fault !== null);
         const inputsColumn = element('section', { className: 'sheet-inputs' }, [element('h2', { textContent: 'Исходные данные' })]);
         for (const group of took.groups) {
             inputsColumn.append(element('h3', { textContent: group.title }));
@@ -444,8 +444,77 @@ function renderSheet() {
         const reportColumn = element('section', { className: 'sheet-report' },
                                      [element('h2', { textContent: 'Отчет' }), ...lines]);
         parts.push(element('div', { className: 'sheet-columns' }, [inputsColumn, reportColumn]));
+        if (took.drawing)
+            parts.push(drawingBlock(took.drawing));
     }
     sheet.replaceChildren(...parts);
+}
+
+// The drawing of the walls as the desktop's sheet paints it, in
+// millimetres of paper: the sheet's text width, at most 80 mm high, the
+// labels in 7.5 pt type at a gap from what they measure, then the legend.
+const svgNamespace = 'http://www.w3.org/2000/svg';
+const svg = (tag, attributes = {}, text = '') => {
+    const made = document.createElementNS(svgNamespace, tag);
+    for (const [name, value] of Object.entries(attributes))
+        made.setAttribute(name, String(value));
+    made.textContent = text;
+    return made;
+};
+const shapeStyles = {
+    Wall: { stroke: '#202020', width: 0.35, fill: '#f1ece2' },
+    Gable: { stroke: '#202020', width: 0.3, fill: '#e6dcc8' },
+    Window: { stroke: '#1f4e8c', width: 0.3, fill: 'rgba(207, 227, 245, 0.82)' },
+    Door: { stroke: '#6b421e', width: 0.3, fill: 'rgba(232, 207, 168, 0.82)' },
+    Course: { stroke: '#a8a090', width: 0.1, fill: 'none' },
+    MeshCourse: { stroke: '#1f6e3c', width: 0.3, fill: 'none', dash: '1.2 0.6' },
+};
+
+function drawingBlock(drawing) {
+    const width = 175; // A4 less the sheet's margins
+    const points = 7.5 * 25.4 / 72; // the labels' type, in millimetres
+    const ascent = points * 0.8, descent = points * 0.2, gap = 0.8;
+    const labelSpace = points * 1.15 * 1.6;
+    const box = drawing.bounds;
+    const spanX = Math.max(box.right - box.left, 1e-9), spanY = Math.max(box.top - box.bottom, 1e-9);
+    const scale = Math.min((width - 2 * labelSpace) / spanX, 80 / spanY);
+    const height = spanY * scale + 2 * labelSpace;
+    const originX = labelSpace - box.left * scale, originY = labelSpace + spanY * scale + box.bottom * scale;
+    const at = ([x, y]) => [originX + x * scale, originY - y * scale];
+    const picture = svg('svg', { viewBox: `0 0 ${width} ${height}`, width: `${width}mm`, height: `${height}mm`,
+                                 role: 'img', 'aria-label': 'Чертеж стен (развертка)' });
+    for (const shape of drawing.shapes) {
+        const style = shapeStyles[shape.kind];
+        const line = shape.points.map((point) => at(point).map((value) => value.toFixed(3)).join(',')).join(' ');
+        const closed = style.fill !== 'none';
+        const attributes = { points: line, fill: style.fill, stroke: style.stroke, 'stroke-width': style.width,
+                             'stroke-linejoin': 'round' };
+        if (style.dash)
+            attributes['stroke-dasharray'] = style.dash;
+        picture.append(svg(closed ? 'polygon' : 'polyline', attributes));
+    }
+    for (const label of drawing.labels) {
+        const [x, y] = at(label.anchor);
+        const vertical = label.orientation === 'Vertical';
+        let dx = 0, dy = 0, anchor = 'middle';
+        if (label.side === 'Below' || label.side === 'Right')
+            dy = gap + ascent;
+        else
+            dy = -gap - descent;
+        if (!vertical && (label.side === 'Left' || label.side === 'Right')) {
+            [dx, dy, anchor] = [label.side === 'Left' ? -gap : gap, ascent / 2 - descent / 2,
+                                label.side === 'Left' ? 'end' : 'start'];
+        }
+        picture.append(svg('text', { x: dx.toFixed(3), y: dy.toFixed(3), 'text-anchor': anchor,
+                                     'font-size': points.toFixed(3), fill: '#202020',
+                                     transform: `translate(${x.toFixed(3)} ${y.toFixed(3)})${vertical ? ' rotate(-90)' : ''}` },
+                           label.text));
+    }
+    return element('section', { className: 'sheet-drawing' }, [
+        element('h2', { textContent: 'Чертеж стен (развертка)' }),
+        picture,
+        ...drawing.legend.map((note) => element('p', { className: 'legend', textContent: note })),
+    ]);
 }
 window.addEventListener('beforeprint', renderSheet);
 byId('ButtonPrint').addEventListener('click', () => window.print());

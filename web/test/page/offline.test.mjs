@@ -33,12 +33,20 @@ after(async () => {
 const cacheName = (folder) => /const cacheName = "([^"]+)"/.exec(fs.readFileSync(path.join(folder, 'sw.js'), 'utf8'))[1];
 const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
 
-test('after one visit the page opens and calculates offline', async () => {
+test('after one visit the page opens and calculates offline; Chromium finds it installable', async () => {
     const server = await serveSite(copy);
     servers.push(server);
     const page = await openPage(chromium.browser, server.url);
     await controlled(page);
     assert.deepEqual(await page.evaluate(() => caches.keys()), [cacheName(copy)]);
+
+    // What a phone's "add to home screen" reads: the manifest, its Russian
+    // name and icons, and nothing that stops the install.
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    assert.match(JSON.parse(manifest.data).name, /^Tessarin: расчет стен/);
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
 
     await page.setOfflineMode(true);
     await server.close();

@@ -1,7 +1,8 @@
 // Print: the page printed to PDF by Chromium reads back (pdftotext) with
 // the lines of the desktop's PDF sheet for the same estimate file: title,
 // date and version, site, the inputs that took part, grouped, the report
-// and a fault's message; no button of the page on paper.
+// and a fault's message, and the drawing of the walls with its dimensions
+// and legend (none after a fault); no button of the page on paper.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -13,7 +14,7 @@ import { desktopProgram } from '../support/answers.mjs';
 import { launchBrowser, openPage, serveSite } from '../support/browser.mjs';
 import { buildDir } from '../support/core.mjs';
 import { openFile } from '../support/page.mjs';
-import { desktopSheets, pdfText, readSheetFixtures, sheetFiles, sheetLines } from '../support/sheets.mjs';
+import { desktopSheets, pdfText, readSheetFixtures, sheetFiles, sheetParts } from '../support/sheets.mjs';
 
 const files = sheetFiles();
 const program = desktopProgram();
@@ -39,7 +40,9 @@ test(`the printed sheet has the desktop's lines (${program ? `running ${program}
             await page.click('#ButtonCalc');
             const pdf = await page.pdf({ format: 'A4', printBackground: true, preferCSSPageSize: true });
             const text = pdfText(pdf);
-            assert.deepEqual(sheetLines(text), sheetLines(desktop.get(file.name)));
+            const printed = sheetParts(text), expected = desktop.get(file.name);
+            assert.deepEqual(printed.lines, expected.lines);
+            assert.deepEqual(printed.drawing, expected.drawing);
             for (const word of ['Расчитать', 'Печать', 'Открыть', 'Ссылка на расчет', 'tessarin.example?'])
                 assert.ok(!text.includes(word), `"${word}" printed`);
             if (file.name === 'openings.tessarin') {

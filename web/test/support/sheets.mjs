@@ -33,20 +33,25 @@ export function pdfText(pdf) {
     }
 }
 
-// The sheet's lines of text up to the drawing (which the page does not
-// draw), empty lines and page breaks left out, the date masked.
-export function sheetLines(text) {
+// The sheet's lines of text up to the drawing, empty lines and page breaks
+// left out, the date masked; then the drawing's words (its heading, the
+// dimensions, the legend), sorted, since two painters may lay labels out
+// in a different order; none without a drawing.
+export function sheetParts(text) {
     const lines = [];
+    let drawing = null;
     for (const line of text.replace(/\f/g, '\n').split('\n').map((one) => one.trim())) {
         if (line === 'Чертеж стен (развертка)')
-            break;
-        if (line !== '')
+            drawing = [];
+        if (drawing)
+            drawing.push(...line.split(/\s+/).filter((word) => word !== ''));
+        else if (line !== '')
             lines.push(line.replace(/^Дата: \d\d\.\d\d\.\d{4}\./, 'Дата: DD.MM.YYYY.'));
     }
-    return lines;
+    return { lines, drawing: drawing && drawing.sort() };
 }
 
-// The desktop's sheet of each file, as text.
+// The desktop's sheet of each file, in its parts.
 export function desktopSheets(program, files) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tessarin-sheets-'));
     try {
@@ -58,7 +63,7 @@ export function desktopSheets(program, files) {
                                                                                           timeout: 60000 });
             if (run.error || ![0, 3].includes(run.status))
                 throw new Error(`${program} --pdf on ${file.name}: ${run.error ?? run.stderr}`);
-            sheets.set(file.name, pdfText(fs.readFileSync(path.join(folder, 'sheet.pdf'))));
+            sheets.set(file.name, sheetParts(pdfText(fs.readFileSync(path.join(folder, 'sheet.pdf')))));
         }
         return sheets;
     } finally {
@@ -73,7 +78,7 @@ export function readSheetFixtures(files) {
         const entry = fixtures.files[file.name];
         if (!entry || entry.sha256 !== digest(file.bytes))
             throw new Error(`${sheetsFile}: no sheet of ${file.name} as it is now; run scripts/make-web-fixtures`);
-        sheets.set(file.name, entry.text);
+        sheets.set(file.name, { lines: entry.lines, drawing: entry.drawing });
     }
     return sheets;
 }
