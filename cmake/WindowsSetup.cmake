@@ -1,3 +1,6 @@
+# The licence notices that the install carries (licenses/).
+include(${CMAKE_CURRENT_LIST_DIR}/Licenses.cmake)
+
 # The target windows_setup: the Windows setup program and the portable zip
 # (build/windows/setup), made from an install of this build into a stage
 # folder by scripts/make-windows-setup. scripts/package windows builds it,

@@ -25,6 +25,9 @@ Target amd64-unicode
 !if ! /FileExists "${STAGE_DIR}/tessarin.exe"
   !error "STAGE_DIR ${STAGE_DIR} holds no tessarin.exe"
 !endif
+!if ! /FileExists "${STAGE_DIR}/licenses/README.txt"
+  !error "STAGE_DIR ${STAGE_DIR} holds no licenses/README.txt"
+!endif
 
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -62,6 +65,8 @@ Var InstalledDir ; folder of the copy already installed, empty when there is non
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUpgrading
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The usual closing words, with where the licences are.
+!define MUI_FINISHPAGE_TEXT "Установка $(^NameDA) выполнена.$\r$\n$\r$\nЛицензии ${PRODUCT} и библиотек, установленных с ним, — в папке $INSTDIR\licenses.$\r$\n$\r$\nНажмите кнопку $\"Готово$\" для выхода из программы установки."
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
