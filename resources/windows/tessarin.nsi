@@ -28,6 +28,10 @@ Target amd64-unicode
 !if ! /FileExists "${STAGE_DIR}/licenses/README.txt"
   !error "STAGE_DIR ${STAGE_DIR} holds no licenses/README.txt"
 !endif
+; PUBLISHER may be "Name <address>", as a Debian maintainer is written:
+; Windows shows the publisher as a name, so the address goes to the
+; uninstall entry's contact.
+!searchparse /noerrors "${PUBLISHER}" "" PUBLISHER_NAME " <" PUBLISHER_CONTACT ">"
 
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -73,8 +77,8 @@ Var InstalledDir ; folder of the copy already installed, empty when there is non
 !insertmacro MUI_LANGUAGE "Russian"
 
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© ${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "${PUBLISHER_NAME}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© ${PUBLISHER_NAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка ${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
@@ -151,7 +155,10 @@ Section
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER_NAME}"
+  !ifdef PUBLISHER_CONTACT
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Contact" "${PUBLISHER_CONTACT}"
+  !endif
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessarin.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
