@@ -97,13 +97,28 @@ tessarin_entries() {
         awk '/^HKEY_/ { key = $0 } /^    DisplayName    REG_SZ    Tessarin$/ { print key }'
 }
 
+# check_licenses DIR: the licence notices that README.txt lists under "What
+# each file covers" (a path per line, then indented words) are DIR's files,
+# no more, no fewer, and none is empty.
+check_licenses() {
+    local dir=$1 listed present
+    [ -f "$dir/README.txt" ] || fail "no licence notices: $dir/README.txt is missing"
+    listed=$( (echo README.txt; sed -n '/^What each file covers:/,$p' "$dir/README.txt" | tail -n +2 |
+               grep -v '^ ' | grep .) | sort)
+    present=$(cd "$dir" && find . -type f -size +0 | cut -c3- | sort)
+    [ "$(printf '%s' "$listed" | grep -c .)" -ge 5 ] || fail "$dir/README.txt lists too few notices: $listed"
+    [ "$listed" = "$present" ] ||
+        fail "the notices in $dir are not those README.txt lists: $(diff <(echo "$listed") <(echo "$present") | grep '^[<>]' | tr '\n' ' ')"
+}
+
 # Sets entry (the uninstall key) and progid (the file type of .tessarin),
 # which the checks after uninstalling look for.
 check_installed() {
     local file entries
-    for file in tessarin.exe tessarin.com uninstall.exe copyright.txt platforms/qwindows.dll; do
+    for file in tessarin.exe tessarin.com uninstall.exe platforms/qwindows.dll; do
         [ -f "$install_dir/$file" ] || fail "$file is not in $install_dir"
     done
+    check_licenses "$install_dir/licenses"
     [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
     grep -qaF "$win_exe" "$shortcut" || fail "the Start-menu shortcut does not lead to $win_exe"
 
@@ -115,7 +130,11 @@ check_installed() {
     expect_value "$entry" InstallLocation "$win_dir"
     expect_value "$entry" UninstallString "\"$win_dir\\uninstall.exe\""
     expect_value "$entry" QuietUninstallString "\"$win_dir\\uninstall.exe\" /S"
-    [ -n "$(reg_value "$entry" Publisher)" ] || fail "the uninstall entry names no Publisher"
+    # Windows shows the Publisher as a name; an address goes to the Contact.
+    publisher=$(reg_value "$entry" Publisher) || fail "the uninstall entry names no Publisher"
+    [[ $publisher =~ ^[^\<\>@]+$ ]] || fail "the Publisher '$publisher' is not a name alone"
+    contact=$(reg_value "$entry" Contact) || fail "the uninstall entry names no Contact"
+    [[ $contact =~ ^[^\<\>@\ ]+@[^\<\>@\ ]+$ ]] || fail "the Contact '$contact' is not an e-mail address"
 
     progid=$(reg_value 'HKCR\.tessarin') || fail ".tessarin is not registered"
     [ -n "$progid" ] || fail ".tessarin names no file type"
@@ -149,6 +168,15 @@ run winecfg /v win10 || fail "cannot set the prefix to Windows 10"
 step "installs silently"
 run "$setup" /S || fail "silent install ended with status $?"
 check_installed
+
+step "the zip holds the same licence notices"
+zip=${setup%-setup.exe}-windows-x64.zip
+mkdir -p "$work/zip"
+rm -rf "$work/zip/"*
+(cd "$work/zip" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+check_licenses "$work/zip/tessarin-$version/licenses"
+diff -r "$install_dir/licenses" "$work/zip/tessarin-$version/licenses" >/dev/null ||
+    fail "the zip's licenses/ differs from the install's"
 
 # Started directly: Wine's "start /wait" of a shortcut returns at once.
 step "the installed program shows its window"
