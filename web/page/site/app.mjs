@@ -79,7 +79,7 @@ const withHint = (control) => (control.hintElement ? [control, control.hintEleme
 
 // One row: the label, the control and its unit. A total area shares its
 // row with its check box, whose text is the total area's label.
-function makeRow(input, group) {
+function makeRow(input) {
     if (input.role === 'TotalCheck') {
         const total = table.inputs.find((other) => other.group === input.group && other.role === 'Total');
         const box = makeControl(input);
@@ -105,7 +105,7 @@ for (const group of table.groups) {
         const input = inputByName.get(name);
         if (input.role === 'Total')
             continue;
-        const row = makeRow(input, group);
+        const row = makeRow(input);
         fieldset.append(row);
         if (input.role !== 'Count')
             closable.push(row);
