@@ -85,8 +85,12 @@ int main(int argc, char* argv[])
             return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);
         }
         {
-            // Laying out the PDF needs fonts, not a display.
+            // Laying out the PDF needs fonts, not a display. Windows' own
+            // platform, which the program ships, has the system's fonts and
+            // opens no window; elsewhere the offscreen one needs no display.
+#ifndef _WIN32
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
             QGuiApplication application(argc, argv);
             tessarin::InstallRussianQtTexts(application);
             return tessarin::RunReport(commandLine.estimateFile, commandLine.pdfFile);

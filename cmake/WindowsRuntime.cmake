@@ -21,13 +21,22 @@ set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 set(qt_plugins "platforms|Qt6::QWindowsIntegrationPlugin" "styles|Qt6::QWindowsVistaStylePlugin")
 set(test_plugins "platforms|Qt6::QOffscreenIntegrationPlugin")
 
-add_custom_target(tessarin_windows_runtime ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${runtime_dlls} "${CMAKE_BINARY_DIR}"
-    VERBATIM)
+# Every file is copied without its debug sections and symbols (Qt's and
+# GCC's DLLs come with them: 59 MB installed against 24 MB), and the tests
+# under Wine run the very files that ship, from the build folder.
+find_program(TESSARIN_WINDOWS_STRIP NAMES x86_64-w64-mingw32-strip REQUIRED)
+set(strip_copy ${CMAKE_COMMAND} -DSTRIP=${TESSARIN_WINDOWS_STRIP} -P ${CMAKE_CURRENT_LIST_DIR}/StripCopy.cmake)
+
+add_custom_target(tessarin_windows_runtime ALL VERBATIM)
+foreach(dll IN LISTS runtime_dlls)
+    add_custom_command(TARGET tessarin_windows_runtime POST_BUILD
+        COMMAND ${strip_copy} "${dll}" "${CMAKE_BINARY_DIR}"
+        VERBATIM)
+endforeach()
 foreach(library IN LISTS qt_libraries ITEMS Qt6::Test)
     if(TARGET ${library})
         add_custom_command(TARGET tessarin_windows_runtime POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${library}>" "${CMAKE_BINARY_DIR}"
+            COMMAND ${strip_copy} "$<TARGET_FILE:${library}>" "${CMAKE_BINARY_DIR}"
             VERBATIM)
     endif()
 endforeach()
@@ -36,18 +45,21 @@ foreach(entry IN LISTS qt_plugins test_plugins)
     list(GET entry 0 folder)
     list(GET entry 1 plugin)
     add_custom_command(TARGET tessarin_windows_runtime POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/${folder}"
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${plugin}>" "${CMAKE_BINARY_DIR}/${folder}"
+        COMMAND ${strip_copy} "$<TARGET_FILE:${plugin}>" "${CMAKE_BINARY_DIR}/${folder}"
         VERBATIM)
 endforeach()
 
-install(FILES ${runtime_dlls} DESTINATION .)
+# What is installed is the build folder's stripped copies.
+foreach(dll IN LISTS runtime_dlls)
+    get_filename_component(name "${dll}" NAME)
+    install(FILES "${CMAKE_BINARY_DIR}/${name}" DESTINATION .)
+endforeach()
 foreach(library IN LISTS qt_libraries)
-    install(FILES "$<TARGET_FILE:${library}>" DESTINATION .)
+    install(FILES "${CMAKE_BINARY_DIR}/$<TARGET_FILE_NAME:${library}>" DESTINATION .)
 endforeach()
 foreach(entry IN LISTS qt_plugins)
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 folder)
     list(GET entry 1 plugin)
-    install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION ${folder})
+    install(FILES "${CMAKE_BINARY_DIR}/${folder}/$<TARGET_FILE_NAME:${plugin}>" DESTINATION ${folder})
 endforeach()

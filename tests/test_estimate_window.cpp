@@ -769,14 +769,6 @@ private slots:
     // where it exists, else in the home folder; then beside the file.
     void dialogsStartInDocuments()
     {
-        // A home of the test's own, in which it makes Documents.
-        const QTemporaryDir home;
-        const QByteArray realHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
-        const QString documents = home.filePath(QStringLiteral("Documents"));
-        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
-
         QVERIFY(w_->Show());
         w_->Click(QStringLiteral("ButtonCalc"));
         const auto suggestions = [&] {
@@ -790,10 +782,22 @@ private slots:
                 suggested << request.suggested;
             return suggested;
         };
+#ifdef _WIN32
+        // Every Windows profile has its Documents folder.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY2(QFileInfo(documents).isDir(), qPrintable(documents));
+#else
+        // A home of the test's own, first without Documents, then with it.
+        const QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
         QCOMPARE(suggestions(), QStringList({home.path(), home.filePath(QStringLiteral("Расчет.tessarin")),
                                              home.filePath(QStringLiteral("Расчет.txt"))}));
-
         QVERIFY(QDir().mkpath(documents));
+#endif
         QCOMPARE(suggestions(), QStringList({documents, documents + QStringLiteral("/Расчет.tessarin"),
                                              documents + QStringLiteral("/Расчет.txt")}));
 

@@ -111,8 +111,8 @@ else
         [ $SECONDS -lt $deadline ] || fail "waited 60 s for the window '$title'"
         sleep 0.5
     done
-    "$here/../windows/wine-session" run "$wine" taskkill /im "$(basename "$program")" >/dev/null ||
-        fail "taskkill found no $(basename "$program")"
+    name=${program##*[\\/]}
+    "$here/../windows/wine-session" run "$wine" taskkill /im "$name" >/dev/null || fail "taskkill found no $name"
     wait "$pid" || true
 fi
 step "passed: $program"

@@ -169,6 +169,10 @@ step "installs silently"
 run "$setup" /S || fail "silent install ended with status $?"
 check_installed
 
+step "the installed program works in every mode"
+"$(dirname "$(realpath "$0")")/check_shipped_program.sh" "$work/installed" --wine "$prefix" "$win_exe" ||
+    fail "the installed program"
+
 step "the zip holds the same licence notices"
 zip=${setup%-setup.exe}-windows-x64.zip
 mkdir -p "$work/zip"
@@ -177,6 +181,10 @@ rm -rf "$work/zip/"*
 check_licenses "$work/zip/tessarin-$version/licenses"
 diff -r "$install_dir/licenses" "$work/zip/tessarin-$version/licenses" >/dev/null ||
     fail "the zip's licenses/ differs from the install's"
+
+step "the unzipped program works in every mode"
+"$(dirname "$(realpath "$0")")/check_shipped_program.sh" "$work/unzipped" --wine "$prefix" \
+    "$work/zip/tessarin-$version/tessarin.exe" || fail "the unzipped program"
 
 # Started directly: Wine's "start /wait" of a shortcut returns at once.
 step "the installed program shows its window"
